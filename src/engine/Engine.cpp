@@ -1,0 +1,60 @@
+#include "engine/Engine.h"
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/async/Scheduler.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Random.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+/// Each system may use those above it, from its construction to its destruction.
+struct Engine::Systems {
+    const EngineOptions options;
+
+    Ambient<Logger> log{options.logSink};
+    Ambient<HandleTable> handles;
+    Ambient<Application> application{options.dataFolder};
+    Ambient<Clock> clock{options.simulatedStart};
+    Ambient<RandomGenerator> random{options.seed};
+    Ambient<PreferenceStore> preferences{options.dataFolder / "Preferences.json"};
+    Ambient<Display> screen;
+    Ambient<Scheduler> tasks;
+    Ambient<TypeRegistry> types;
+    Ambient<AssetStore> assets{options.contentFolders};
+    Ambient<World> world;
+
+    explicit Systems(EngineOptions engineOptions) : options(std::move(engineOptions)) {}
+};
+
+Engine::Engine(const EngineOptions& options) : _systems(std::make_unique<Systems>(options)) {}
+
+Engine::~Engine() {
+    Systems& s = *_systems;
+    s.world->Quit();
+    s.tasks->EndAll();
+    s.world->FreeDestroyed();
+}
+
+void Engine::Step(float realSeconds) {
+    Systems& s = *_systems;
+    s.clock->BeginFrame(realSeconds);
+
+    s.world->RunFirstRunHooks();
+    while (s.clock->TakeFixedStep()) {
+        s.world->RunFixedStepHooks(s.clock->FixedDeltaTime());
+    }
+    s.world->RunFrameHooks(s.clock->DeltaTime());
+    s.tasks->RunWaits(Timing::Update);
+    s.tasks->RunWaits(Timing::Late);
+
+    s.world->DestroyCondemned();
+    s.tasks->EndOrphans();
+    s.world->FreeDestroyed();
+}
+
+} // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// An axis-aligned rectangle; `min` is its bottom-left corner.
+struct Rect {
+    Vec2 min{0.0f};
+    Vec2 max{0.0f};
+
+    static Rect FromSize(Vec2 corner, Vec2 size) { return {corner, corner + size}; }
+
+    Vec2 Size() const { return max - min; }
+    Vec2 Center() const { return (min + max) * 0.5f; }
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+
+    /// The right and top edges lie outside, so that rectangles side by side share no point.
+    bool Contains(Vec2 point) const {
+        return point.x >= min.x && point.y >= min.y && point.x < max.x && point.y < max.y;
+    }
+
+    Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+
+    bool operator==(const Rect&) const = default;
+};
+
+} // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <chrono>
+
+namespace engine {
+
+/// How far the device's time zone is ahead of UTC at present, daylight saving included.
+std::chrono::seconds DeviceUtcOffset();
+
+} // namespace engine
