@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/World.h"
 
@@ -23,6 +24,7 @@ struct Engine::Systems {
     Ambient<RandomGenerator> random{options.seed};
     Ambient<PreferenceStore> preferences{options.dataFolder / "Preferences.json"};
     Ambient<Display> screen;
+    Ambient<InputState> input;
     Ambient<Scheduler> tasks;
     Ambient<TypeRegistry> types;
     Ambient<AssetStore> assets{options.contentFolders};
@@ -43,6 +45,7 @@ Engine::~Engine() {
 void Engine::Step(float realSeconds) {
     Systems& s = *_systems;
     s.clock->BeginFrame(realSeconds);
+    s.input->BeginFrame();
 
     s.world->RunFirstRunHooks();
     while (s.clock->TakeFixedStep()) {
