@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/assets/CopyMap.h"
+#include "engine/assets/Property.h"
 #include "engine/assets/ReadContext.h"
 
 namespace engine {
@@ -25,6 +27,7 @@ public:
 
     /// Empty when the class offers none of that name.
     virtual std::function<void(Base&)> FindOperation(std::string_view name) const = 0;
+    virtual std::optional<Property<Base>> FindProperty(std::string_view name) const = 0;
 };
 
 } // namespace engine

@@ -103,7 +103,7 @@ public:
         return {_fields.emplace_back(detail::Field<T>{name, ReferenceField<Member>, read, copy}), member};
     }
 
-    /// Takes over the fields, checks and operations of a base class.
+    /// Takes over the fields, checks, operations and properties of a base class.
     template <class Base>
     void Inherit() {
         const Fields<Base>& base = FieldsOf<Base>();
@@ -114,6 +114,9 @@ public:
         }
         _checks.insert(_checks.end(), base._checks.begin(), base._checks.end());
         _operations.insert(base._operations.begin(), base._operations.end());
+        for (const auto& [name, property] : base._properties) {
+            _properties.emplace(name, Property<T>{property.width, property.set});
+        }
         _shorthand = base._shorthand;
     }
 
@@ -125,6 +128,17 @@ public:
 
     /// Offers a method to data files; see `Operation`.
     void AddOperation(std::string_view name, std::function<void(T&)> method) { _operations[name] = std::move(method); }
+
+    /// Offers a `float`, a `Vec2`, a `Vec3` or a `Color` to animation clips. `set(object, value)` may be a method.
+    template <class Value, std::invocable<T&, Value> Setter>
+    void AddProperty(std::string_view name, Setter set) {
+        _properties[name] = Property<T>::template Of<Value>(std::move(set));
+    }
+
+    template <class Owner, class Value>
+    void AddProperty(std::string_view name, void (Owner::*set)(Value)) {
+        AddProperty<std::remove_cvref_t<Value>, decltype(set)>(name, set);
+    }
 
     void Read(T& object, const DataNode& node, ReadContext context) const {
         if (!node.IsMap() && !node.IsNull() && _shorthand.empty()) {
@@ -164,6 +178,11 @@ public:
         return found != _operations.end() ? found->second : nullptr;
     }
 
+    const Property<T>* FindProperty(std::string_view name) const {
+        const auto found = _properties.find(name);
+        return found != _properties.end() ? &found->second : nullptr;
+    }
+
 private:
     template <class>
     friend class Fields;
@@ -184,6 +203,7 @@ private:
     std::deque<detail::Field<T>> _fields;
     std::vector<std::function<std::string(const T&)>> _checks;
     std::map<std::string_view, std::function<void(T&)>> _operations;
+    std::map<std::string_view, Property<T>> _properties;
     std::string_view _shorthand;
 };
 
@@ -259,6 +279,15 @@ public:
             return nullptr;
         }
         return [method = std::move(method)](Base& object) { method(static_cast<T&>(object)); };
+    }
+
+    std::optional<Property<Base>> FindProperty(std::string_view name) const override {
+        const Property<T>* property = FieldsOf<T>().FindProperty(name);
+        if (property == nullptr) {
+            return std::nullopt;
+        }
+        const auto set = [property](Base& object, Vec4 value) { property->set(static_cast<T&>(object), value); };
+        return Property<Base>{property->width, set};
     }
 };
 
