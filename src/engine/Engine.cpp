@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/tween/TweenPlayer.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ struct Engine::Systems {
     Ambient<Display> screen;
     Ambient<InputState> input;
     Ambient<Scheduler> tasks;
+    Ambient<TweenPlayer> tweens{random->Fork()};
     Ambient<TypeRegistry> types;
     Ambient<AssetStore> assets{options.contentFolders};
     Ambient<World> world;
@@ -53,6 +55,7 @@ void Engine::Step(float realSeconds) {
     }
     s.world->RunFrameHooks(s.clock->DeltaTime());
     s.tasks->RunWaits(Timing::Update);
+    s.tweens->Advance(*s.clock);
     s.tasks->RunWaits(Timing::Late);
 
     s.world->DestroyCondemned();

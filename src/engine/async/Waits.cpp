@@ -3,9 +3,6 @@
 namespace engine {
 namespace {
 
-/// Frame times are floats, so thirty sixtieths of a second may add up to a hair under a half.
-constexpr double kTimeTolerance = 1e-6;
-
 void RequireNotNegative(double length) {
     if (!(length >= 0.0)) {
         throw std::invalid_argument("A delay cannot be negative");

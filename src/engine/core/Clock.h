@@ -11,6 +11,9 @@ namespace engine {
 /// Scaled time is the game's and stands still at time scale 0. Unscaled time is the player's.
 enum class TimeBase { Scaled, Unscaled };
 
+/// Frame times are floats, so thirty sixtieths of a second may add up to a hair under a half.
+inline constexpr double kTimeTolerance = 1e-6;
+
 /// The frame's times. It reads no timer itself: whoever drives the engine tells it how long each frame took.
 class Clock {
 public:

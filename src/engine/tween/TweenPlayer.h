@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ambient.h"
+#include "engine/core/Random.h"
+#include "engine/tween/Motion.h"
+
+namespace engine {
+
+/// Owns the running tweens and moves them on, oldest first. Game code uses it through "Tweens.h".
+class TweenPlayer {
+public:
+    explicit TweenPlayer(RandomGenerator shakeRandom) : _shakeRandom(shakeRandom) {}
+
+    template <std::derived_from<Motion> M, class... Args>
+    std::shared_ptr<M> Play(Args&&... args) {
+        auto motion = std::make_shared<M>(std::forward<Args>(args)...);
+        _motions.push_back(motion);
+        return motion;
+    }
+
+    // These three do not look inside sequences.
+    void Kill(Handle target, Ending ending);
+    void Kill(std::string_view id, Ending ending);
+    bool IsPlaying(std::string_view id) const;
+
+    RandomGenerator& ShakeRandom() { return _shakeRandom; }
+
+    /// The frame's phase, for `Engine` to call. A tween that is made during it first moves in the next frame.
+    void Advance(const Clock& clock);
+
+private:
+    /// Visits the motions outside sequences that exist when the walk begins.
+    template <class Visit>
+    void ForEach(Visit visit);
+
+    std::vector<std::shared_ptr<Motion>> _motions;
+    RandomGenerator _shakeRandom;
+};
+
+inline TweenPlayer& Tweens() {
+    return Ambient<TweenPlayer>::Current();
+}
+
+} // namespace engine
