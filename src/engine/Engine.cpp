@@ -9,6 +9,10 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/navigation/NavigationTypes.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenPlayer.h"
 
@@ -30,12 +34,17 @@ struct Engine::Systems {
     Ambient<TweenPlayer> tweens{random->Fork()};
     Ambient<TypeRegistry> types;
     Ambient<AssetStore> assets{options.contentFolders};
+    Ambient<PhysicsSystem> physics;
+    Ambient<NavigationSystem> navigation;
     Ambient<World> world;
 
     explicit Systems(EngineOptions engineOptions) : options(std::move(engineOptions)) {}
 };
 
-Engine::Engine(const EngineOptions& options) : _systems(std::make_unique<Systems>(options)) {}
+Engine::Engine(const EngineOptions& options) : _systems(std::make_unique<Systems>(options)) {
+    RegisterPhysicsTypes(Types());
+    RegisterNavigationTypes(Types());
+}
 
 Engine::~Engine() {
     Systems& s = *_systems;
@@ -52,10 +61,12 @@ void Engine::Step(float realSeconds) {
     s.world->RunFirstRunHooks();
     while (s.clock->TakeFixedStep()) {
         s.world->RunFixedStepHooks(s.clock->FixedDeltaTime());
+        s.physics->RunContacts();
     }
     s.world->RunFrameHooks(s.clock->DeltaTime());
     s.tasks->RunWaits(Timing::Update);
     s.tweens->Advance(*s.clock);
+    s.navigation->MoveAgents(s.clock->DeltaTime());
     s.tasks->RunWaits(Timing::Late);
 
     s.world->DestroyCondemned();
