@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Handle.h"
+
 namespace engine {
 
 template <class T>
@@ -15,12 +17,8 @@ class Fields;
 /// therefore held as a plain `const T*`.
 ///
 /// A configuration asset is a YAML file whose `type` names a registered subclass and whose other keys are its fields.
-class Asset {
+class Asset : public Tracked {
 public:
-    Asset(const Asset&) = delete;
-    Asset& operator=(const Asset&) = delete;
-    virtual ~Asset() = default;
-
     /// Below the content folder and without the extension: "Configs/Heroes/HeroArcherData".
     const std::string& Path() const { return _path; }
 

@@ -10,22 +10,51 @@ std::string ReadFile(const fs::path& path) {
     return OpenFile::ForReading(path).ReadAll();
 }
 
-void WriteFileAtomically(const fs::path& path, std::string_view content) {
+void FileSteps::CreateFolder(const fs::path& folder) const {
+    fs::create_directories(folder);
+}
+
+void FileSteps::Write(const fs::path& file, std::string_view content) const {
+    OpenFile::ForWriting(file).Write(content);
+}
+
+void FileSteps::Sync(const fs::path& fileOrFolder) const {
+    OpenFile::ForReading(fileOrFolder).Sync();
+}
+
+void FileSteps::Duplicate(const fs::path& from, const fs::path& to) const {
+    fs::remove(to);
+    // A second name costs no space and no sync, but not every file system has them.
+    std::error_code noLinks;
+    fs::create_hard_link(from, to, noLinks);
+    if (noLinks) {
+        fs::copy_file(from, to);
+    }
+}
+
+void FileSteps::Rename(const fs::path& from, const fs::path& to) const {
+    fs::rename(from, to);
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view content, const fs::path& backup,
+                         const FileSteps& steps) {
     const fs::path folder = fs::absolute(path).parent_path();
     const fs::path temporary = fs::path(path) += ".tmp";
-    fs::create_directories(folder);
+    steps.CreateFolder(folder);
     try {
-        OpenFile file = OpenFile::ForWriting(temporary);
-        file.Write(content);
-        file.Sync();
-        fs::rename(temporary, path);
+        steps.Write(temporary, content);
+        steps.Sync(temporary);
+        if (!backup.empty() && fs::exists(path)) {
+            steps.Duplicate(path, backup);
+        }
+        steps.Rename(temporary, path);
     } catch (const fs::filesystem_error&) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
         throw;
     }
     // The rename is on the disk only once the folder is.
-    OpenFile::ForReading(folder).Sync();
+    steps.Sync(folder);
 }
 
 fs::path SetFileAside(const fs::path& path) {
