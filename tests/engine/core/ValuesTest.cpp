@@ -30,14 +30,14 @@ TEST(MathTest, EulerAnglesTurnAboutZThenXThenY) {
     EXPECT_LT(glm::distance(FromEuler({90, 0, 0}) * kForward, -kUp), 1e-5f);
     EXPECT_LT(glm::distance(FromEuler({90, 90, 90}) * kRight, kRight), 1e-5f);
     EXPECT_LT(glm::distance(ToEuler(FromEuler({-70, 180, 10})), Vec3(290, 180, 10)), 1e-3f);
-    for (const Vec3 angles : {Vec3(0), Vec3(90, 30, 10), Vec3(-90, 200, 45), Vec3(120, -40, 300)}) {
+    for (const Vec3& angles : {Vec3(0), Vec3(90, 30, 10), Vec3(-90, 200, 45), Vec3(120, -40, 300)}) {
         const Quat rotation = FromEuler(angles);
         EXPECT_NEAR(std::abs(glm::dot(FromEuler(ToEuler(rotation)), rotation)), 1.0f, 1e-5f);
     }
 }
 
 TEST(MathTest, LookRotationFacesAnyDirection) {
-    for (const Vec3 direction : {kRight, -kForward, kUp, -kUp, Vec3(1, 2, 3)}) {
+    for (const Vec3& direction : {kRight, -kForward, kUp, -kUp, Vec3(1, 2, 3)}) {
         EXPECT_LT(glm::distance(LookRotation(direction) * kForward, Normalized(direction)), 1e-5f);
     }
     EXPECT_LT(glm::distance(LookRotation(kRight) * kUp, kUp), 1e-5f);
