@@ -10,6 +10,7 @@ find_package(yaml-cpp REQUIRED)
 
 find_package(SDL2 REQUIRED)
 find_package(Freetype REQUIRED)
+pkg_check_modules(HarfBuzz REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 
