@@ -13,6 +13,9 @@
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Stage.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenPlayer.h"
 
@@ -33,6 +36,8 @@ struct Engine::Systems {
     Ambient<Scheduler> tasks;
     Ambient<TweenPlayer> tweens{random->Fork()};
     Ambient<TypeRegistry> types;
+    Ambient<TextureAtlas> atlas{options.atlasFolder};
+    Ambient<Stage> stage;
     Ambient<AssetStore> assets{options.contentFolders};
     Ambient<PhysicsSystem> physics;
     Ambient<NavigationSystem> navigation;
@@ -44,6 +49,7 @@ struct Engine::Systems {
 Engine::Engine(const EngineOptions& options) : _systems(std::make_unique<Systems>(options)) {
     RegisterPhysicsTypes(Types());
     RegisterNavigationTypes(Types());
+    RegisterRenderTypes(Types());
 }
 
 Engine::~Engine() {
@@ -68,10 +74,16 @@ void Engine::Step(float realSeconds) {
     s.tweens->Advance(*s.clock);
     s.navigation->MoveAgents(s.clock->DeltaTime());
     s.tasks->RunWaits(Timing::Late);
+    s.stage->MoveCamera(s.clock->DeltaTime());
 
     s.world->DestroyCondemned();
     s.tasks->EndOrphans();
     s.world->FreeDestroyed();
+}
+
+void Engine::Draw(DrawList& list) {
+    Systems& s = *_systems;
+    s.stage->Draw(list);
 }
 
 } // namespace engine

@@ -11,10 +11,15 @@
 
 namespace engine {
 
+class DrawList;
+
 /// Everything about a run that comes from outside. With the same options, frame times and input, it is the same run.
 struct EngineOptions {
     /// Searched in order.
     std::vector<std::filesystem::path> contentFolders;
+
+    /// Where the build has packed the art. What is not there is rasterised when it is loaded, which is slow.
+    std::filesystem::path atlasFolder;
     std::filesystem::path dataFolder;
     std::uint64_t seed = 0;
 
@@ -36,6 +41,9 @@ public:
 
     /// Moves everything on by one frame, which took `realSeconds`.
     void Step(float realSeconds);
+
+    /// Adds what the screen shows now: the world, then the canvases. It needs no GL context.
+    void Draw(DrawList& list);
 
 private:
     struct Systems;

@@ -7,6 +7,7 @@ namespace engine {
 
 EngineTest::EngineTest() {
     options.contentFolders = {_folder.Path() / "content", TWINKEEP_SOURCE_DIR "/content"};
+    options.atlasFolder = TWINKEEP_BUILD_DIR "/atlas";
     options.dataFolder = _folder.Path() / "data";
     options.seed = 1;
     options.simulatedStart = DateTime::FromCivil({.year = 2025, .month = 3, .day = 14, .hour = 12}, DateTimeKind::Utc);

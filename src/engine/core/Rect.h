@@ -20,6 +20,12 @@ struct Rect {
         return point.x >= min.x && point.y >= min.y && point.x < max.x && point.y < max.y;
     }
 
+    /// The point at these fractions of the way from `min` to `max`, and the other way round.
+    Vec2 PointAt(Vec2 fractions) const { return glm::mix(min, max, fractions); }
+    Vec2 FractionsOf(Vec2 point) const { return (point - min) / Size(); }
+
+    Rect Part(const Rect& fractions) const { return {PointAt(fractions.min), PointAt(fractions.max)}; }
+
     Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
 
     bool operator==(const Rect&) const = default;

@@ -22,11 +22,15 @@ public:
     /// The edges that slicing does not stretch: left, bottom, right, top.
     Vec4 Border() const { return _border; }
 
+    /// How many design pixels make a unit of the world.
+    float PixelsPerUnit() const { return _pixelsPerUnit; }
+
 private:
     TextureRegion _region;
     Vec2 _size{0.0f};
     Vec2 _pivot{0.5f};
     Vec4 _border{0.0f};
+    float _pixelsPerUnit = 1.0f;
 };
 
 } // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/art/Tile.h"
+
+// What the atlas packer writes and the game reads. Both come from the same build, so the files are plain memory.
+
+namespace engine {
+
+/// Says where each drawing's pixels are.
+struct AtlasIndex {
+    struct SheetInfo {
+        Vec2Int size{0}; ///< Of its file, which leaves out a page's unused rows.
+        bool isPage = false;
+    };
+
+    struct Entry {
+        std::uint64_t fingerprint = 0;
+        int sheet = 0;
+        Vec2Int corner{0};
+        TileShape shape;
+    };
+
+    static std::filesystem::path File(const std::filesystem::path& folder) { return folder / "index"; }
+
+    /// Empty if the folder has none. Throws `DataError` for a damaged one.
+    static AtlasIndex Read(const std::filesystem::path& folder);
+    void Write(const std::filesystem::path& folder) const;
+
+    std::vector<SheetInfo> sheets;
+    std::vector<Entry> entries; ///< In the order of their fingerprints.
+};
+
+/// Throws `DataError` for a damaged or missing file.
+Bitmap ReadSheetFile(const std::filesystem::path& folder, int sheet, Vec2Int size);
+void WriteSheetFile(const std::filesystem::path& folder, int sheet, const Bitmap& bitmap);
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/View.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+/// An orthographic camera that looks along its object's forward axis.
+class Camera final : public Component {
+public:
+    static void Describe(Fields<Camera>& fields);
+
+    /// The camera that draws the screen; empty if none is enabled.
+    static Ref<Camera> Main();
+
+    /// The width and height, in world units across the view, that show whatever the shape of the screen. One of the
+    /// two fits exactly, and the other has room to spare on both sides.
+    Vec2 ViewSize() const { return viewSize; }
+    void SetViewSize(Vec2 size) { viewSize = size; }
+
+    View GetView() const;
+
+    /// A screen point is in pixels from the bottom left, with the distance in front of the camera as z.
+    Vec3 WorldToScreen(Vec3 worldPoint) const { return GetView().ToScreen(worldPoint); }
+    Vec3 ScreenToWorld(Vec3 screenPoint) const;
+
+    Color Background() const { return background; }
+    bool Sees(Layer layer) const { return layers.Contains(layer); }
+
+    /// With a target, it draws into that instead of the screen.
+    Ref<RenderTexture> TargetTexture() const { return _target; }
+    void SetTargetTexture(Ref<RenderTexture> target) { _target = target; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Vec2 viewSize{10.0f};
+    Color background = kBlack;
+    LayerMask layers = kAllLayers;
+
+    Ref<RenderTexture> _target;
+};
+
+/// The rule for a field that holds a view size.
+inline bool IsValidViewSize(const Vec2& size) {
+    return size.x > 0.0f && size.y > 0.0f;
+}
+
+} // namespace engine

@@ -1,0 +1,156 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Atlas.h"
+#include "engine/render/ConvexPolygon.h"
+#include "engine/render/Pattern.h"
+
+namespace engine {
+namespace {
+
+const Texture& TextureOf(const TextureRegion& region) {
+    return region.texture != nullptr ? *region.texture : Atlas().White();
+}
+
+/// The fractions of `uv`, which may be mirrored or a mere line, that lie within `ink`.
+Rect InkedPart(const Rect& uv, const Rect& ink) {
+    Rect part = kUnitRect;
+    for (const int axis : {0, 1}) {
+        const float start = uv.min[axis];
+        const float length = uv.max[axis] - start;
+        if (length != 0.0f) {
+            const auto [from, to] = std::minmax({(ink.min[axis] - start) / length, (ink.max[axis] - start) / length});
+            part.min[axis] = std::max(from, 0.0f);
+            part.max[axis] = std::min(to, 1.0f);
+        } else if (start < ink.min[axis] || start > ink.max[axis]) {
+            return {};
+        }
+    }
+    return part;
+}
+
+std::array<std::uint8_t, 4> ToBytes(Vec3 colour, float alpha) {
+    const glm::u8vec4 bytes(glm::clamp(Vec4(colour, alpha), 0.0f, 1.0f) * 255.0f + 0.5f);
+    return {bytes.r, bytes.g, bytes.b, bytes.a};
+}
+
+} // namespace
+
+void DrawList::AddQuad(const Mat4& toScreen, const Rect& rect, const TextureRegion& region, const Paint& paint) {
+    const Texture& texture = TextureOf(region);
+    const Rect inked = InkedPart(region.uv, texture.ink);
+    if (inked.IsEmpty()) {
+        return;
+    }
+    const auto corner = [&](float x, float y) {
+        return Corner{toScreen * Vec4(rect.PointAt({x, y}), 0.0f, 1.0f), region.uv.PointAt({x, y})};
+    };
+    AddClipped(std::array{corner(inked.min.x, inked.min.y), corner(inked.max.x, inked.min.y),
+                          corner(inked.max.x, inked.max.y), corner(inked.min.x, inked.max.y)},
+               texture, paint);
+}
+
+void DrawList::AddFreeQuad(const std::array<Corner, 4>& corners, const TextureRegion& region, const Paint& paint) {
+    const Texture& texture = TextureOf(region);
+    for (const int second : {1, 2}) {
+        std::array triangle{corners[0], corners[second], corners[second + 1]};
+        for (Corner& corner : triangle) {
+            corner.uv = region.uv.PointAt(corner.uv);
+        }
+        ConvexPolygon inked(triangle);
+        inked.Clip(&Corner::uv, texture.ink);
+        AddClipped(inked.Corners(), texture, paint);
+    }
+}
+
+void DrawList::AddSliced(const Mat4& toScreen, const Rect& rect, const Sprite& sprite, float borderScale,
+                         const Paint& paint) {
+    if (rect.IsEmpty()) {
+        return;
+    }
+    const Vec2 before(sprite.Border().x, sprite.Border().y);
+    const Vec2 after(sprite.Border().z, sprite.Border().w);
+    const Vec2 scale = glm::min(Vec2(borderScale), rect.Size() / glm::max(before + after, 1e-6f));
+    const std::array cuts{rect.min, rect.min + before * scale, rect.max - after * scale, rect.max};
+    const std::array fractions{Vec2(0.0f), before / sprite.Size(), 1.0f - after / sprite.Size(), Vec2(1.0f)};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto cell = [&](const std::array<Vec2, 4>& lines) {
+                return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
+            };
+            if (!cell(cuts).IsEmpty()) {
+                AddQuad(toScreen, cell(cuts), sprite.Region().Part(cell(fractions)), paint);
+            }
+        }
+    }
+}
+
+void DrawList::AddTiled(const Mat4& toScreen, const Rect& rect, const TextureRegion& region, const Rect& repeats,
+                        const Paint& paint) {
+    ForEachCopy(rect, repeats,
+                [&](const Rect& piece, const Rect& part) { AddQuad(toScreen, piece, region.Part(part), paint); });
+}
+
+void DrawList::PushClip(const Rect& screenRect) {
+    _clips.push_back(_clips.empty() ? screenRect : screenRect.Intersection(_clips.back()));
+}
+
+void DrawList::Clear() {
+    _background = kBlack;
+    _vertices.clear();
+    _indices.clear();
+    _batches.clear();
+    _sheets.clear();
+    _clips.clear();
+}
+
+void DrawList::AddClipped(std::span<const Corner> polygon, const Texture& texture, const Paint& paint) {
+    if (_clips.empty()) {
+        Append(polygon, texture, paint);
+    } else if (!_clips.back().IsEmpty()) {
+        ConvexPolygon visible(polygon);
+        visible.Clip(&Corner::position, _clips.back());
+        Append(visible.Corners(), texture, paint);
+    }
+}
+
+void DrawList::Append(std::span<const Corner> polygon, const Texture& texture, const Paint& paint) {
+    if (polygon.size() < 3 || (paint.tint.a <= 0.0f && paint.cutOut != CutOut::Hole)) {
+        return;
+    }
+    const std::optional<int> layer = texture.sheet->Layer();
+    const Vec3 flash(paint.flash.r, paint.flash.g, paint.flash.b);
+    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    bool coversAll = texture.isOpaque && !paint.isAdditive;
+    for (const Corner& corner : polygon) {
+        const Color tint = paint.tint * corner.color;
+        const float alpha = Clamp01(tint.a);
+        const float flashed = alpha * Clamp01(paint.flash.a);
+        coversAll = coversAll && alpha == 1.0f;
+        _vertices.push_back({
+            .position = corner.position,
+            .onSheet = Vec3(texture.onSheet.PointAt(texture.ink.FractionsOf(corner.uv)), layer.value_or(0)),
+            .multiply = ToBytes(Vec3(tint.r, tint.g, tint.b) * (alpha - flashed), paint.isAdditive ? 0.0f : alpha),
+            .add = ToBytes(flash * flashed, 0.0f),
+        });
+    }
+
+    // Only a sheet that has a batch to itself anyway is worth a change of blending.
+    const State state{layer ? nullptr : texture.sheet, paint.cutOut, layer || !coversAll};
+    Batch& batch = BatchFor(*texture.sheet, state);
+    for (std::uint32_t last = first + 2; last < _vertices.size(); ++last) {
+        _indices.insert(_indices.end(), {first, last - 1, last});
+        batch.indexCount += 3;
+    }
+}
+
+DrawList::Batch& DrawList::BatchFor(const Sheet& sheet, const State& state) {
+    if (std::ranges::find(_sheets, &sheet) == _sheets.end()) {
+        _sheets.push_back(&sheet);
+    }
+    if (_batches.empty() || _batches.back().state != state) {
+        _batches.push_back({state});
+    }
+    return _batches.back();
+}
+
+} // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/render/RenderTypes.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/VirtualCamera.h"
+
+namespace engine {
+
+void RegisterRenderTypes(TypeRegistry& types) {
+    types.AddComponents<Camera, SortingGroup, SpriteRenderer, VirtualCamera>();
+}
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ambient.h"
+#include "engine/core/Roster.h"
+#include "engine/render/Camera.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/render/WorldDrawable.h"
+
+namespace engine {
+
+/// The world as it is seen: the enabled cameras and what they can draw.
+class Stage {
+public:
+    /// The first enabled camera that draws to the screen.
+    Ref<Camera> MainCamera();
+
+    /// Puts the main camera where the virtual camera that was enabled last wants it.
+    void MoveCamera(float deltaTime);
+
+    /// Adds what the main camera sees; nothing if there is none.
+    void Draw(DrawList& list);
+    void Draw(DrawList& list, const Camera& camera);
+
+    Roster<Camera> cameras;
+    Roster<VirtualCamera> virtualCameras;
+    Roster<WorldDrawable> drawables;
+    std::unordered_map<const Transform*, const SortingGroup*> groups;
+
+private:
+    /// Ties go by age, so that the picture neither flickers nor depends on what was enabled when.
+    struct Place {
+        int order = 0;
+        float nearness = 0.0f;
+        Handle figure;
+        int partOrder = 0;
+        Handle part;
+
+        auto operator<=>(const Place&) const = default;
+    };
+
+    const SortingGroup* GroupOf(const Transform& transform) const;
+    Place PlaceOf(const WorldDrawable& drawable, const View& view) const;
+
+    std::vector<std::pair<Place, WorldDrawable*>> _sorted;
+};
+
+inline Stage& TheStage() {
+    return Ambient<Stage>::Current();
+}
+
+} // namespace engine
