@@ -63,6 +63,15 @@ public:
         return Required().Check([](const Member& value) { return !value.empty(); }, "must not be empty");
     }
 
+    /// The file gives a `Written`, which `convert` turns into the field's value. Comes before any other rule.
+    template <class Written>
+    FieldRules& WrittenAs(Member (*convert)(Written)) {
+        _field.read = [member = _member, convert](T& object, const DataNode& node, const ReadContext& context) {
+            object.*member = convert(ReadValue<Written>(node, context));
+        };
+        return *this;
+    }
+
     /// `complaint` completes the sentence "Class.field: ...".
     FieldRules& Check(std::function<bool(const Member&)> isValid, std::string complaint) {
         _field.read = [read = std::move(_field.read), member = _member, isValid = std::move(isValid),

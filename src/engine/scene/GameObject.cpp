@@ -37,6 +37,7 @@ void GameObject::Adopt(std::unique_ptr<GameObject> child) {
     child->_parent = this;
     child->_transform->MarkMoved();
     _children.push_back(std::move(child));
+    _transform->OnChildrenChanged();
 }
 
 void GameObject::KeepAcrossScenes() {
@@ -71,6 +72,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     }
     const auto place = _parent->_children.begin() + _parent->IndexOf(*this);
     std::unique_ptr<GameObject> self = std::move(*place);
+    _parent->_transform->OnChildrenChanged();
     std::exchange(_parent, nullptr)->_children.erase(place);
     return self;
 }

@@ -83,6 +83,14 @@ protected:
     /// To be called whenever `Origin` changes, of this transform or of its children.
     void MarkMoved();
 
+    /// A child has come, gone or changed places. The hierarchy is in mid-change and must not be touched.
+    virtual void OnChildrenChanged() {}
+
+    // For a subclass's `Describe` only: a change must go through the setters.
+    Vec3 position{0.0f};
+    Quat rotation = kNoRotation;
+    Vec3 scale{1.0f};
+
 private:
     friend class GameObject;
 
@@ -100,10 +108,6 @@ private:
     }
 
     void Place() const;
-
-    Vec3 position{0.0f};
-    Quat rotation = kNoRotation;
-    Vec3 scale{1.0f};
 
     mutable Placement _placement;
     mutable bool _isStale = true;
