@@ -24,6 +24,7 @@ void Button::Describe(Fields<Button>& fields) {
 }
 
 void Button::Click() {
+    Act();
     for (const Operation& operation : onClick) {
         operation();
     }

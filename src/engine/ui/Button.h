@@ -27,6 +27,9 @@ public:
 protected:
     void OnEnable() override { OnInteractableChanged(); }
 
+    /// What a click does to the button itself, before anyone hears of it.
+    virtual void Act() {}
+
 private:
     void OnInteractableChanged() override;
     void OnHeldChanged(bool isHeld) override;

@@ -17,7 +17,7 @@ Vec2 ScreenSize() {
 void Canvas::Describe(Fields<Canvas>& fields) {
     fields.Add("sortingOrder", &Canvas::sortingOrder);
     fields.Add("referenceSize", &Canvas::referenceSize)
-        .Check([](Vec2 size) { return size.x > 0.0f && size.y > 0.0f; }, "must be above 0");
+        .Check(HasArea, "must be above 0");
     fields.Check(FindMissingRect);
 }
 

@@ -69,10 +69,16 @@ void LayoutItem::Describe(Fields<LayoutItem>& fields) {
 }
 
 void RebuildLayout(Transform& root) {
+    for (const Ref<Layout>& layout : root.Object().GetComponentsInChildren<Layout>()) {
+        RectOf(*layout).InvalidateLayout();
+    }
+    SettleLayoutsBelow(root);
+}
+
+void SettleLayoutsBelow(Transform& root) {
     Roster<Layout> layouts;
     for (const Ref<Layout>& layout : root.Object().GetComponentsInChildren<Layout>()) {
         if (layout->IsEnabled()) {
-            layout->_arrangedFor.reset();
             layouts.Add(*layout);
         }
     }

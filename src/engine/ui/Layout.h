@@ -32,8 +32,6 @@ protected:
     std::vector<RectTransform*> Items() const;
 
 private:
-    friend void RebuildLayout(Transform& root);
-
     struct Inputs {
         unsigned revision = 0;
         Vec2 size{0.0f};
@@ -70,6 +68,9 @@ private:
 
 /// Arranges the layouts at and below `root` now, instead of at the end of the frame.
 void RebuildLayout(Transform& root);
+
+/// The same for only those that are stale.
+void SettleLayoutsBelow(Transform& root);
 
 /// Arranges the stale ones until none is left, since each may change what another depends on.
 void SettleLayouts(Roster<Layout>& layouts);

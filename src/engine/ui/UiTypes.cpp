@@ -6,7 +6,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Clip.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Layout.h"
+#include "engine/ui/LineLayout.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/FitToGraphic.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine {
 
@@ -14,8 +19,8 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.AddTransform<RectTransform>("rect");
     types.AddComponents<Canvas, CanvasGroup, Clip>();
     types.AddComponents<Image>();
-    types.AddComponents<LayoutItem>();
-    types.AddComponents<Button>();
+    types.AddComponents<Row, Column, Grid, FitToGraphic, LayoutItem>();
+    types.AddComponents<Button, Toggle, Slider, ScrollView>();
 }
 
 } // namespace engine
