@@ -18,6 +18,8 @@
 #include "engine/render/Stage.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenPlayer.h"
+#include "engine/ui/UiTypes.h"
+#include "engine/ui/UserInterface.h"
 
 namespace engine {
 
@@ -41,6 +43,7 @@ struct Engine::Systems {
     Ambient<AssetStore> assets{options.contentFolders};
     Ambient<PhysicsSystem> physics;
     Ambient<NavigationSystem> navigation;
+    Ambient<UserInterface> ui;
     Ambient<World> world;
 
     explicit Systems(EngineOptions engineOptions) : options(std::move(engineOptions)) {}
@@ -63,6 +66,7 @@ void Engine::Step(float realSeconds) {
     Systems& s = *_systems;
     s.clock->BeginFrame(realSeconds);
     s.input->BeginFrame();
+    s.ui->HandleInput();
 
     s.world->RunFirstRunHooks();
     while (s.clock->TakeFixedStep()) {
@@ -79,6 +83,7 @@ void Engine::Step(float realSeconds) {
     s.world->DestroyCondemned();
     s.tasks->EndOrphans();
     s.world->FreeDestroyed();
+    s.ui->UpdateLayout();
 }
 
 void Engine::Draw(DrawList& list) {

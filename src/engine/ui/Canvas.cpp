@@ -16,8 +16,7 @@ Vec2 ScreenSize() {
 
 void Canvas::Describe(Fields<Canvas>& fields) {
     fields.Add("sortingOrder", &Canvas::sortingOrder);
-    fields.Add("referenceSize", &Canvas::referenceSize)
-        .Check(HasArea, "must be above 0");
+    fields.Add("referenceSize", &Canvas::referenceSize).Check(HasArea, "must be above 0");
     fields.Check(FindMissingRect);
 }
 

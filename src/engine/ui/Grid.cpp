@@ -24,7 +24,7 @@ void Grid::Arrange() {
 
     const Rect room = padding.Shrink(RectOf(*this).LocalRect());
     const Vec2 first = room.min + (room.Size() - block) * align.Center() + Vec2(0.0f, block.y - cell.y);
-    for (int i = 0; RectTransform* item : items) {
+    for (int i = 0; RectTransform * item : items) {
         item->PlaceAt(Rect::FromSize(first + Vec2(i % perRow, -(i / perRow)) * pitch, cell));
         ++i;
     }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
 
-class Sprite;
 struct Paint;
 
 /// How a sprite covers a rectangle.
@@ -42,10 +42,10 @@ public:
     float PreferredLength(Axis axis) const override;
     void Draw(DrawList& list, const Mat4& toScreen, Color inherited) const override;
 
-private:
-    /// The filled part of the unit square.
-    Rect FilledPart() const;
+    /// The same with `paint` in place of its own colour.
+    void DrawShape(DrawList& list, const Mat4& toScreen, const Paint& paint) const;
 
+private:
     const Sprite* sprite = nullptr;
     ImageMode mode = ImageMode::Stretch;
 

@@ -26,6 +26,8 @@ void RectTransform::Describe(Fields<RectTransform>& fields) {
     fields.Add("position", &RectTransform::position).WrittenAs<Vec2>([](Vec2 xy) { return Vec3(xy, 0.0f); });
     fields.Add("rotation", &RectTransform::rotation).WrittenAs<float>([](float z) { return FromEuler(kForward * z); });
     fields.Add("scale", &RectTransform::scale).WrittenAs<Vec2>([](Vec2 xy) { return Vec3(xy, 1.0f); });
+    fields.AddProperty("anchoredPosition", &RectTransform::SetAnchoredPosition);
+    fields.AddProperty("size", &RectTransform::SetSizeDelta);
     fields.Inherit<Transform>();
 }
 

@@ -5,20 +5,21 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Clip.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/LineLayout.h"
-#include "engine/ui/Grid.h"
+#include "engine/ui/CutoutMaskUI.h"
 #include "engine/ui/FitToGraphic.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/LineLayout.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 
 void RegisterUiTypes(TypeRegistry& types) {
     types.AddTransform<RectTransform>("rect");
     types.AddComponents<Canvas, CanvasGroup, Clip>();
-    types.AddComponents<Image>();
+    types.AddComponents<Image, RawImage, CutoutMaskUI>();
     types.AddComponents<Row, Column, Grid, FitToGraphic, LayoutItem>();
     types.AddComponents<Button, Toggle, Slider, ScrollView>();
 }

@@ -1,5 +1,4 @@
 #include "engine/input/Input.h"
-
 #include "support/EngineTest.h"
 
 namespace engine {

@@ -1,7 +1,6 @@
-#include "engine/ui/Button.h"
-
 #include "engine/assets/Fields.h"
 #include "engine/core/Clock.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Toggle.h"
 #include "support/UiTest.h"
@@ -45,7 +44,7 @@ TEST_F(ButtonTest, ItClicksWhenPressedAndReleasedOnIt) {
         Vec2 from, to;
         int clicks;
     };
-    for (const Case c :
+    for (const Case& c :
          {Case{{500, 1000}, {500, 1000}, 1}, Case{{420, 1000}, {580, 1000}, 1}, Case{{640, 1000}, {640, 1000}, 1},
           Case{{500, 1150}, {500, 1150}, 1}, Case{{390, 1000}, {390, 1000}, 0}, Case{{500, 1000}, {100, 1000}, 0},
           Case{{100, 1000}, {500, 1000}, 0}}) {

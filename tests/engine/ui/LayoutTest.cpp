@@ -1,7 +1,6 @@
-#include "engine/ui/Layout.h"
-
 #include "engine/assets/Fields.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "support/UiTest.h"
 
 namespace engine {

@@ -1,7 +1,6 @@
-#include "engine/ui/ScrollView.h"
-
 #include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "support/UiTest.h"
 
