@@ -17,6 +17,9 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Stage.h"
 #include "engine/scene/World.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphCache.h"
+#include "engine/text/TextTypes.h"
 #include "engine/tween/TweenPlayer.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/ui/UserInterface.h"
@@ -41,6 +44,8 @@ struct Engine::Systems {
     Ambient<TextureAtlas> atlas{options.atlasFolder};
     Ambient<Stage> stage;
     Ambient<AssetStore> assets{options.contentFolders};
+    Ambient<FontLibrary> fonts;
+    Ambient<GlyphCache> glyphs;
     Ambient<PhysicsSystem> physics;
     Ambient<NavigationSystem> navigation;
     Ambient<UserInterface> ui;
@@ -53,6 +58,8 @@ Engine::Engine(const EngineOptions& options) : _systems(std::make_unique<Systems
     RegisterPhysicsTypes(Types());
     RegisterNavigationTypes(Types());
     RegisterRenderTypes(Types());
+    RegisterTextTypes(Types());
+    RegisterUiTypes(Types());
 }
 
 Engine::~Engine() {
@@ -89,6 +96,7 @@ void Engine::Step(float realSeconds) {
 void Engine::Draw(DrawList& list) {
     Systems& s = *_systems;
     s.stage->Draw(list);
+    s.ui->Draw(list);
 }
 
 } // namespace engine
