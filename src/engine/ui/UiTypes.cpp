@@ -12,6 +12,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ namespace engine {
 void RegisterUiTypes(TypeRegistry& types) {
     types.AddTransform<RectTransform>("rect");
     types.AddComponents<Canvas, CanvasGroup, Clip>();
-    types.AddComponents<Image, RawImage, CutoutMaskUI>();
+    types.AddComponents<Image, RawImage, CutoutMaskUI, Text>();
     types.AddComponents<Row, Column, Grid, FitToGraphic, LayoutItem>();
     types.AddComponents<Button, Toggle, Slider, ScrollView>();
 }
