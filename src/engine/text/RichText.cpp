@@ -17,6 +17,17 @@ constexpr auto kUndrawnTags = std::to_array<std::string_view>(
     {"align", "cspace", "face", "font", "i", "indent", "kerning", "line-height", "link", "material", "material-ref",
      "mspace", "outline", "s", "shadow", "sub", "sup", "u", "wspace"});
 
+constexpr auto kColorNames = std::to_array<std::pair<std::string_view, std::string_view>>({
+    {"black", "#000000"},
+    {"blue", "#359CFF"},
+    {"green", "#58C843"},
+    {"orange", "#FF922B"},
+    {"purple", "#A45CF0"},
+    {"red", "#F4444A"},
+    {"white", "#FFFFFF"},
+    {"yellow", "#FFD23C"},
+});
+
 /// `<name=value>`, `<name attribute=value>` or `</name>`.
 struct Tag {
     std::string_view name;
@@ -49,6 +60,11 @@ std::optional<Number> ParseNumber(std::string_view text, Base... base) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base...);
     const bool isValid = error == std::errc() && end == text.data() + text.size() && std::isfinite(number);
     return isValid ? std::optional(number) : std::nullopt;
+}
+
+std::optional<Color> ParseColor(std::string_view value) {
+    const auto named = std::ranges::find(kColorNames, value, [](const auto& entry) { return entry.first; });
+    return Color::Parse(named != kColorNames.end() ? named->second : value);
 }
 
 std::optional<float> ParseScale(std::string_view value) {
@@ -109,7 +125,7 @@ public:
     /// False if it is no tag of ours, and then nothing has changed.
     bool AddTag(const Tag& tag) {
         if (tag.name == "color") {
-            return _colors.Apply(tag, Color::Parse(tag.value));
+            return _colors.Apply(tag, ParseColor(tag.value));
         }
         if (tag.name == "alpha") {
             return _alphas.Apply(tag, ParseAlpha(tag.value));

@@ -34,7 +34,7 @@ struct StyledCharacter {
 
 /// The characters of a UTF-8 text with these tags applied:
 ///
-///     <color=#RRGGBB> or #RRGGBBAA     <size=80%>     <b>     <alpha=#80> or <alpha=0.5>
+///     <color=#RRGGBB>, #RRGGBBAA or orange     <size=80%>     <b>     <alpha=#80> or <alpha=0.5>
 ///     <sprite name=Coin>     <sprite index=0> or <sprite=0>
 ///
 /// A value may stand in double quotes. Tags nest, and one that is never closed lasts to the end. Common tags that we

@@ -68,7 +68,10 @@ const TextLayout& TextBlock::LayoutIn(const Rect& box) const {
 
 void TextBlock::DrawText(DrawList& list, const Mat4& toScreen, const Rect& box, Color color, Color tint) const {
     PaintText(list, toScreen, Shaped(), LayoutIn(box),
-              {.color = color, .tint = tint, .outline = outline, .characters = static_cast<std::size_t>(_maxVisibleCharacters)});
+              {.color = color,
+               .tint = tint,
+               .outline = outline,
+               .characters = static_cast<std::size_t>(_maxVisibleCharacters)});
 }
 
 const ShapedText& TextBlock::Shaped() const {

@@ -79,7 +79,8 @@ Rect TextLayout::Caret(std::size_t character) const {
 
 std::size_t TextLayout::NearestCaret(Vec2 point) const {
     const auto distance = [point](const Stop& stop) {
-        return std::pair(std::max({stop.bottom - point.y, point.y - stop.top, 0.0f}), std::abs(stop.origin.x - point.x));
+        return std::pair(std::max({stop.bottom - point.y, point.y - stop.top, 0.0f}),
+                         std::abs(stop.origin.x - point.x));
     };
     return std::ranges::min_element(_stops, {}, distance) - _stops.begin();
 }

@@ -41,6 +41,13 @@ Rect MiddlePart(Vec2 fractions) {
     return Rect::FromSize(kMiddle - fractions * 0.5f, fractions);
 }
 
+/// The largest scale at which the sprite's borders fit. Shrinking them all alike keeps a thin bar's ends round.
+float RoomForBorders(const Sprite& sprite, const Rect& rect) {
+    const Vec4 border = sprite.Border();
+    const Vec2 room = rect.Size() / glm::max(Vec2(border.x + border.z, border.y + border.w), 1.0f);
+    return std::min(room.x, room.y);
+}
+
 } // namespace
 
 void Image::Describe(Fields<Image>& fields) {
@@ -89,7 +96,7 @@ void Image::DrawShape(DrawList& list, const Mat4& toScreen, const Paint& paint) 
         const Rect repeats = Rect::FromSize(glm::fract(_textureOffset), stretch / spriteScale);
         list.AddTiled(toScreen, rect.Part(part), region, repeats.Part(part), paint);
     } else if (mode == ImageMode::Stretch && shown != nullptr && shown->Border() != Vec4(0.0f)) {
-        list.AddSliced(toScreen, rect.Part(part), *shown, spriteScale, paint);
+        list.AddSliced(toScreen, rect.Part(part), *shown, std::min(spriteScale, RoomForBorders(*shown, rect)), paint);
     } else {
         list.AddQuad(toScreen, rect.Part(part), region.Part(part), paint);
     }

@@ -1,5 +1,7 @@
 #include "engine/ui/UiDriver.h"
 
+#include "engine/text/Utf8.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UserInterface.h"
 
 namespace engine {
@@ -86,6 +88,18 @@ void UiDriver::PressKey(Key key, int times) {
         Input().SendKey(key);
     }
     Flush();
+}
+
+bool UiDriver::Fill(const InputField& field, std::string_view text) {
+    const auto length = static_cast<int>(DecodeUtf8(field.GetText()).size());
+    if (!Tap(field)) {
+        return false;
+    }
+    PressKey(Key::End);
+    PressKey(Key::Backspace, length);
+    Type(text);
+    PressKey(Key::Enter);
+    return true;
 }
 
 void UiDriver::Flush() {

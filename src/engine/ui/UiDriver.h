@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class InputField;
+
 /// A finger and a keyboard for tests and playtests. It acts through `Input()` alone, so it can do nothing that a
 /// player cannot. Every call runs the frames that it takes.
 class UiDriver {
@@ -34,6 +36,9 @@ public:
     void TurnWheel(Vec2 point, Vec2 notches);
     void Type(std::string_view text);
     void PressKey(Key key, int times = 1);
+
+    /// Taps the field, rubs out what it holds, types `text` and presses Enter. False if it is out of reach.
+    bool Fill(const InputField& field, std::string_view text);
 
 private:
     void Flush();

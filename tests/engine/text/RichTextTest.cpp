@@ -1,7 +1,6 @@
-#include "engine/text/RichText.h"
-
 #include <gmock/gmock.h>
 
+#include "engine/text/RichText.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
@@ -16,8 +15,9 @@ std::string Shown(const std::vector<StyledCharacter>& characters) {
 }
 
 TEST(RichTextTest, TagsNestAndAnUnclosedOneLastsToTheEnd) {
-    const auto text = ParseRichText("a<color=#FF0000>b<size=50%><color=\"#00FF0080\">c</color><b>d</size></color>"
-                                    "<alpha=#00>e<alpha=0.5>f</alpha></b>g");
+    const auto text = ParseRichText(
+        "a<color=#FF0000>b<size=50%><color=\"#00FF0080\">c</color><b>d</size></color>"
+        "<alpha=#00>e<alpha=0.5>f</alpha></b>g");
     ASSERT_EQ(Shown(text), "abcdefg");
     const std::vector<CharacterStyle> expected{
         {},
@@ -34,7 +34,8 @@ TEST(RichTextTest, TagsNestAndAnUnclosedOneLastsToTheEnd) {
 }
 
 TEST(RichTextTest, ASpriteIsOneCharacterWithANameOrAnIndex) {
-    const auto text = ParseRichText(R"(<sprite name=Coin></sprite><sprite name="Big Gem"><sprite index="0"><sprite=3>)");
+    const auto text =
+        ParseRichText(R"(<sprite name=Coin></sprite><sprite name="Big Gem"><sprite index="0"><sprite=3>)");
     std::vector<SpriteKey> keys;
     for (const StyledCharacter& character : text) {
         keys.push_back(character.sprite.value());
@@ -43,8 +44,13 @@ TEST(RichTextTest, ASpriteIsOneCharacterWithANameOrAnIndex) {
 }
 
 TEST(RichTextTest, TagsThatWeDoNotDrawVanish) {
-    EXPECT_EQ(Shown(ParseRichText("<i>a</i><link=http://x/?a=b c>b</link><outline=1 #000000FF #FFFFFFFF>c</b></color>")),
-              "abc");
+    EXPECT_EQ(
+        Shown(ParseRichText("<i>a</i><link=http://x/?a=b c>b</link><outline=1 #000000FF #FFFFFFFF>c</b></color>")),
+        "abc");
+}
+
+TEST(RichTextTest, AColourMayBeNamed) {
+    EXPECT_EQ(ParseRichText("<color=orange>a").at(0).style.color, Color::Parse("#FF922B"));
 }
 
 TEST(RichTextTest, WhatIsNoTagIsShownAsItStands) {

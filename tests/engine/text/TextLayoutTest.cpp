@@ -1,8 +1,7 @@
-#include "engine/text/TextLayout.h"
-
 #include "engine/text/FontLibrary.h"
 #include "engine/text/LineBreaking.h"
 #include "engine/text/TextBlock.h"
+#include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 #include "support/EngineTest.h"
 
@@ -48,10 +47,10 @@ TEST_F(TextLayoutTest, LinesBreakWhereAReaderExpects) {
     struct Case {
         const char *text, *widest, *lines;
     };
-    for (const Case c : {Case{"one two three", "one two", "one two |three"}, Case{"one\n\ntwo\n", "one two", "one\n|\n|two\n|"},
-                         Case{"well-known", "known", "well-|known"}, Case{"hit -25", "hit -2", "hit |-25"},
-                         Case{"a mmmmm", "mm", "a |mm|mm|m"}, Case{"mm", "", "m|m"}, Case{"a 双子城堡", "a 双子", "a 双子|城堡"},
-                         Case{"", "a", ""}}) {
+    for (const Case c : {Case{"one two three", "one two", "one two |three"},
+                         Case{"one\n\ntwo\n", "one two", "one\n|\n|two\n|"}, Case{"well-known", "known", "well-|known"},
+                         Case{"hit -25", "hit -2", "hit |-25"}, Case{"a mmmmm", "mm", "a |mm|mm|m"},
+                         Case{"mm", "", "m|m"}, Case{"a 双子城堡", "a 双子", "a 双子|城堡"}, Case{"", "a", ""}}) {
         EXPECT_EQ(Wrapped(c.text, c.widest), c.lines);
     }
 }
