@@ -13,6 +13,7 @@
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Stage.h"
@@ -32,7 +33,8 @@ struct Engine::Systems {
 
     Ambient<Logger> log{options.logSink};
     Ambient<HandleTable> handles;
-    Ambient<Application> application{options.dataFolder};
+    Ambient<Application> application{options.dataFolder, options.isDevelopmentBuild};
+    Ambient<HostDevice> device;
     Ambient<Clock> clock{options.simulatedStart};
     Ambient<RandomGenerator> random{options.seed};
     Ambient<PreferenceStore> preferences{options.dataFolder / "Preferences.json"};

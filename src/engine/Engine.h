@@ -22,6 +22,7 @@ struct EngineOptions {
     std::filesystem::path atlasFolder;
     std::filesystem::path dataFolder;
     std::uint64_t seed = 0;
+    bool isDevelopmentBuild = false;
 
     /// The date at which a simulated calendar starts; without one, the device's is used.
     std::optional<DateTime> simulatedStart;

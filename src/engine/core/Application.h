@@ -10,7 +10,10 @@ namespace engine {
 /// The running program, as game code sees it.
 class Application {
 public:
-    explicit Application(std::filesystem::path dataFolder) : _dataFolder(std::move(dataFolder)) {}
+    Application(std::filesystem::path dataFolder, bool isDevelopmentBuild)
+        : _dataFolder(std::move(dataFolder)), _isDevelopmentBuild(isDevelopmentBuild) {}
+
+    bool IsDevelopmentBuild() const { return _isDevelopmentBuild; }
 
     /// Where everything that outlasts a run is kept. It need not exist yet.
     const std::filesystem::path& DataFolder() const { return _dataFolder; }
@@ -21,6 +24,7 @@ public:
 
 private:
     std::filesystem::path _dataFolder;
+    bool _isDevelopmentBuild;
     bool _isQuitRequested = false;
 };
 

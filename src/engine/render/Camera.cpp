@@ -17,7 +17,7 @@ Ref<Camera> Camera::Main() {
 }
 
 View Camera::GetView() const {
-    const Vec2 pixels = glm::max(_target ? _target->Size() : Screen().Size(), 1);
+    const Vec2 pixels = glm::max(Screen().Size(), 1);
     const float pixelsPerUnit = std::min(pixels.x / viewSize.x, pixels.y / viewSize.y);
     const Quat rotation = GetTransform().Rotation();
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Color.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/View.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layer.h"
@@ -30,10 +29,6 @@ public:
     Color Background() const { return background; }
     bool Sees(Layer layer) const { return layers.Contains(layer); }
 
-    /// With a target, it draws into that instead of the screen.
-    Ref<RenderTexture> TargetTexture() const { return _target; }
-    void SetTargetTexture(Ref<RenderTexture> target) { _target = target; }
-
 private:
     void OnEnable() override;
     void OnDisable() override;
@@ -41,8 +36,6 @@ private:
     Vec2 viewSize{10.0f};
     Color background = kBlack;
     LayerMask layers = kAllLayers;
-
-    Ref<RenderTexture> _target;
 };
 
 /// The rule for a field that holds a view size.

@@ -33,6 +33,23 @@ std::array<std::uint8_t, 4> ToBytes(Vec3 colour, float alpha) {
     return {bytes.r, bytes.g, bytes.b, bytes.a};
 }
 
+/// The polygon is convex, and may run either way round.
+bool Encloses(std::span<const DrawList::Vertex> polygon, const Rect& rect) {
+    bool hasLeft = false;
+    bool hasRight = false;
+    Vec2 from = polygon.back().position;
+    for (const DrawList::Vertex& to : polygon) {
+        const Vec2 edge = to.position - from;
+        for (const Vec2& corner : {rect.min, rect.max, rect.PointAt({0.0f, 1.0f}), rect.PointAt({1.0f, 0.0f})}) {
+            const float side = edge.x * (corner.y - from.y) - edge.y * (corner.x - from.x);
+            hasLeft = hasLeft || side > 0.0f;
+            hasRight = hasRight || side < 0.0f;
+        }
+        from = to.position;
+    }
+    return hasLeft != hasRight;
+}
+
 } // namespace
 
 void DrawList::AddQuad(const Mat4& toScreen, const Rect& rect, const TextureRegion& region, const Paint& paint) {
@@ -100,7 +117,16 @@ void DrawList::Clear() {
     _indices.clear();
     _batches.clear();
     _sheets.clear();
+    _solids.clear();
     _clips.clear();
+}
+
+const DrawList::Batch* DrawList::FindBackdrop(Vec2 screenSize) const {
+    const Rect pixelCentres{Vec2(0.5f), screenSize - 0.5f};
+    const auto found = std::find_if(_solids.rbegin(), _solids.rend(), [&](const Solid& solid) {
+        return Encloses(Vertices().subspan(solid.firstVertex, solid.vertexCount), pixelCentres);
+    });
+    return found != _solids.rend() ? &_batches[found->batch] : nullptr;
 }
 
 void DrawList::AddClipped(std::span<const Corner> polygon, const Texture& texture, const Paint& paint) {
@@ -140,6 +166,9 @@ void DrawList::Append(std::span<const Corner> polygon, const Texture& texture, c
     for (std::uint32_t last = first + 2; last < _vertices.size(); ++last) {
         _indices.insert(_indices.end(), {first, last - 1, last});
         batch.indexCount += 3;
+    }
+    if (!state.isBlended && state.cutOut == CutOut::None) {
+        _solids.push_back({_batches.size() - 1, first, polygon.size()});
     }
 }
 

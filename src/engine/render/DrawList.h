@@ -101,10 +101,20 @@ public:
     std::span<const std::uint32_t> Indices() const { return _indices; }
     std::span<const Batch> Batches() const { return _batches; }
 
+    /// The last batch with an opaque quad that covers a screen of that size, and so hides all before it; or null.
+    const Batch* FindBackdrop(Vec2 screenSize) const;
+
     /// Every sheet that is drawn from.
     std::span<const Sheet* const> Sheets() const { return _sheets; }
 
 private:
+    /// A polygon that is drawn without blending.
+    struct Solid {
+        std::size_t batch = 0;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
+    };
+
     void AddClipped(std::span<const Corner> polygon, const Texture& texture, const Paint& paint);
     void Append(std::span<const Corner> polygon, const Texture& texture, const Paint& paint);
     Batch& BatchFor(const Sheet& sheet, const State& state);
@@ -114,6 +124,7 @@ private:
     std::vector<std::uint32_t> _indices;
     std::vector<Batch> _batches;
     std::vector<const Sheet*> _sheets;
+    std::vector<Solid> _solids;
     std::vector<Rect> _clips;
 };
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// A picture that changes: a video or a camera draws into it, and a raw image shows it. It starts out transparent.
+/// A picture that changes: a video draws into it, and a raw image shows it. It starts out transparent.
 /// Whoever makes it owns it, and releases it by destroying it; the others hold a `Ref`.
 class RenderTexture final : public Sheet {
 public:

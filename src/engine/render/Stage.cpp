@@ -8,7 +8,7 @@ namespace engine {
 Ref<Camera> Stage::MainCamera() {
     Camera* first = nullptr;
     cameras.ForEach([&](Camera& camera) {
-        if (first == nullptr && !camera.TargetTexture()) {
+        if (first == nullptr) {
             first = &camera;
         }
     });

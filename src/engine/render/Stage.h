@@ -14,7 +14,7 @@ namespace engine {
 /// The world as it is seen: the enabled cameras and what they can draw.
 class Stage {
 public:
-    /// The first enabled camera that draws to the screen.
+    /// The camera that was enabled first.
     Ref<Camera> MainCamera();
 
     /// Puts the main camera where the virtual camera that was enabled last wants it.
@@ -22,7 +22,6 @@ public:
 
     /// Adds what the main camera sees; nothing if there is none.
     void Draw(DrawList& list);
-    void Draw(DrawList& list, const Camera& camera);
 
     Roster<Camera> cameras;
     Roster<VirtualCamera> virtualCameras;
@@ -41,6 +40,7 @@ private:
         auto operator<=>(const Place&) const = default;
     };
 
+    void Draw(DrawList& list, const Camera& camera);
     const SortingGroup* GroupOf(const Transform& transform) const;
     Place PlaceOf(const WorldDrawable& drawable, const View& view) const;
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/GlSurface.h"
+#include "engine/platform/SystemDriver.h"
+#include "engine/render/gl/Renderer.h"
+
+namespace engine {
+
+class Engine;
+
+/// Puts a running engine before the player: it feeds `Input()`, keeps `Screen()` up to date, serves `Device()` and
+/// shows the frames. The engine must outlive it.
+class Window {
+public:
+    /// Without a size, it is a portrait that fits the desktop. Throws as `GlSurface` does.
+    Window(Engine& engine, const std::string& title, std::optional<Vec2Int> size = std::nullopt);
+
+    /// Until the window is closed, SIGINT or SIGTERM arrives, or the game asks to quit.
+    void Run();
+
+    /// Sleeps until the next frame is due, then steps and draws it.
+    void RunFrame();
+
+private:
+    Vec2Int SizeOnDesktop() const;
+    int FrameRate() const;
+    void UpdateScreen();
+    void ObeyGame();
+    void Draw();
+
+    Engine& _engine;
+    GlSurface _surface;
+    SystemDriver _driver;
+    Renderer _renderer;
+    DrawList _list;
+    FramePacer _pacer;
+};
+
+} // namespace engine

@@ -1,0 +1,151 @@
+#include "engine/render/gl/Renderer.h"
+
+#include <cstddef>
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+using Vertex = DrawList::Vertex;
+
+constexpr std::string_view kVertexShader = R"(
+uniform vec2 screenSize;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec3 cornerOnSheet;
+layout(location = 2) in vec4 cornerMultiply;
+layout(location = 3) in vec3 cornerAdd;
+out vec3 onSheet;
+out vec4 multiply;
+out vec3 add;
+
+void main() {
+    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+    onSheet = cornerOnSheet;
+    multiply = cornerMultiply;
+    add = cornerAdd;
+}
+)";
+
+constexpr std::string_view kFragmentShader = R"(
+precision highp float;
+#if READS_PAGES
+uniform lowp sampler2DArray sheet;
+#define PLACE onSheet
+#else
+uniform lowp sampler2D sheet;
+#define PLACE onSheet.xy
+#endif
+in vec3 onSheet;
+in vec4 multiply;
+in vec3 add;
+out vec4 pixel;
+
+// Keeps to the finer detail level until a picture is nearly halved, so that it is never blurred by enlarging.
+const float kSharpening = -0.45;
+
+void main() {
+    vec4 texel = texture(sheet, PLACE, kSharpening);
+#if MAKES_HOLE
+    if (texel.a <= 0.5) {
+        discard;
+    }
+#endif
+    pixel = texel * multiply + vec4(texel.a * add, 0.0);
+}
+)";
+
+/// GL takes an offset into a buffer in the guise of a pointer.
+const void* AsPointer(std::size_t offset) {
+    return reinterpret_cast<const void*>(offset);
+}
+
+void DescribeAttribute(GLuint location, int count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), AsPointer(offset));
+}
+
+void SetEnabled(GLenum capability, bool isEnabled) {
+    (isEnabled ? glEnable : glDisable)(capability);
+}
+
+void SetColorWritten(bool isWritten) {
+    glColorMask(isWritten, isWritten, isWritten, isWritten);
+}
+
+void Clear(const DrawList& list, bool isCovered) {
+    const bool cutsOut = std::ranges::any_of(
+        list.Batches(), [](const DrawList::Batch& batch) { return batch.state.cutOut != CutOut::None; });
+    const Color background = list.Background();
+    SetColorWritten(true);
+    glClearColor(background.r, background.g, background.b, 1.0f);
+    glClear((isCovered ? 0 : GL_COLOR_BUFFER_BIT) | (cutsOut ? GL_STENCIL_BUFFER_BIT : 0));
+}
+
+} // namespace
+
+Renderer::Renderer() {
+    glBindVertexArray(_layout.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
+    DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    DescribeAttribute(1, 3, GL_FLOAT, offsetof(Vertex, onSheet));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, multiply));
+    DescribeAttribute(3, 3, GL_UNSIGNED_BYTE, offsetof(Vertex, add));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glDisable(GL_DITHER);
+}
+
+int Renderer::Draw(const DrawList& list, Vec2Int size) {
+    Upload(list);
+    const DrawList::Batch* backdrop = list.FindBackdrop(size);
+    glViewport(0, 0, size.x, size.y);
+    Clear(list, backdrop != nullptr);
+
+    int drawCalls = 0;
+    std::size_t offset = 0;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const bool isHidden = backdrop != nullptr && &batch < backdrop && batch.state.cutOut != CutOut::Hole;
+        if (!isHidden) {
+            Apply(batch.state, size);
+            glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, AsPointer(offset));
+            ++drawCalls;
+        }
+        offset += batch.indexCount * sizeof(std::uint32_t);
+    }
+    return drawCalls;
+}
+
+void Renderer::Upload(const DrawList& list) {
+    _sheets.Update(list.Sheets());
+    glBindVertexArray(_layout.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(list.Vertices())), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(list.Indices())), list.Indices().data(),
+                 GL_STREAM_DRAW);
+}
+
+void Renderer::Apply(const DrawList::State& state, Vec2Int size) {
+    const bool makesHole = state.cutOut == CutOut::Hole;
+    const GLuint program = ProgramFor({.readsPages = state.sheet == nullptr, .makesHole = makesHole}).Name();
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "screenSize"), static_cast<float>(size.x), static_cast<float>(size.y));
+    _sheets.Bind(state.sheet);
+    SetEnabled(GL_BLEND, state.isBlended);
+    SetEnabled(GL_STENCIL_TEST, state.cutOut != CutOut::None);
+    SetColorWritten(!makesHole);
+    glStencilFunc(makesHole ? GL_ALWAYS : GL_EQUAL, makesHole ? 1 : 0, 0xFF);
+}
+
+const GlObject& Renderer::ProgramFor(Variant variant) {
+    GlObject& program = _programs[variant];
+    if (program.Name() == 0) {
+        program = GlObject::Program(kVertexShader, fmt::format("#define READS_PAGES {:d}\n#define MAKES_HOLE {:d}\n{}",
+                                                               variant.readsPages, variant.makesHole, kFragmentShader));
+    }
+    return program;
+}
+
+} // namespace engine

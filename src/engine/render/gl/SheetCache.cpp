@@ -1,0 +1,82 @@
+#include "engine/render/gl/SheetCache.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/art/Tile.h"
+#include "engine/render/Atlas.h"
+
+namespace engine {
+namespace {
+
+int LevelsOf(const Sheet& sheet) {
+    return sheet.HasDetailLevels() ? kDetailLevels : 1;
+}
+
+/// Leaves it bound. Blending two detail levels would double the cost of every pixel, so the nearer one is taken.
+GlObject MakeTexture(GLenum target, int levels) {
+    GlObject texture = GlObject::Texture();
+    glBindTexture(target, texture.Name());
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+/// Into the bound texture, at that detail level and all smaller ones.
+void Upload(const Sheet& sheet, Vec2Int corner, const Bitmap& patch, int level = 0) {
+    if (const std::optional<int> layer = sheet.Layer()) {
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, corner.x, corner.y, *layer, patch.size.x, patch.size.y, 1, GL_RGBA,
+                        GL_UNSIGNED_BYTE, patch.pixels.data());
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, patch.size.x, patch.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        patch.pixels.data());
+    }
+    if (level + 1 < LevelsOf(sheet)) {
+        Upload(sheet, corner / 2, patch.Halved(), level + 1);
+    }
+}
+
+} // namespace
+
+void SheetCache::Update(std::span<const Sheet* const> sheets) {
+    std::erase_if(_copies, [](const auto& entry) { return !entry.first.IsAlive(); });
+    MakeRoomForPages(Atlas().PageCount());
+    for (const Sheet* sheet : sheets) {
+        Update(*sheet);
+    }
+}
+
+void SheetCache::Bind(const Sheet* sheet) const {
+    if (sheet == nullptr) {
+        glBindTexture(GL_TEXTURE_2D_ARRAY, _pages.Name());
+    } else {
+        glBindTexture(GL_TEXTURE_2D, _copies.at(sheet->GetHandle()).texture.Name());
+    }
+}
+
+void SheetCache::MakeRoomForPages(int count) {
+    if (count <= _pageCount) {
+        return;
+    }
+    // An array cannot grow, so the pages are copied anew into a larger one.
+    std::erase_if(_copies, [](const auto& entry) { return entry.second.texture.Name() == 0; });
+    _pages = MakeTexture(GL_TEXTURE_2D_ARRAY, kDetailLevels);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, kDetailLevels, GL_RGBA8, kPageSide, kPageSide, count);
+    _pageCount = count;
+}
+
+void SheetCache::Update(const Sheet& sheet) {
+    Copy& copy = _copies[sheet.GetHandle()];
+    if (copy.revision == sheet.Revision()) {
+        return;
+    }
+    if (!sheet.Layer() && copy.texture.Name() == 0) {
+        copy.texture = MakeTexture(GL_TEXTURE_2D, LevelsOf(sheet));
+        glTexStorage2D(GL_TEXTURE_2D, LevelsOf(sheet), GL_RGBA8, sheet.Size().x, sheet.Size().y);
+    }
+    Bind(sheet.Layer() ? nullptr : &sheet);
+    sheet.ForEachPatchSince(copy.revision, [&](Vec2Int corner, const Bitmap& patch) { Upload(sheet, corner, patch); });
+    copy.revision = sheet.Revision();
+}
+
+} // namespace engine
