@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/async/Scheduler.h"
@@ -50,6 +52,7 @@ struct Engine::Systems {
     Ambient<GlyphCache> glyphs;
     Ambient<PhysicsSystem> physics;
     Ambient<NavigationSystem> navigation;
+    Ambient<AnimationSystem> animations{random->Fork()};
     Ambient<UserInterface> ui;
     Ambient<World> world;
 
@@ -59,6 +62,7 @@ struct Engine::Systems {
 Engine::Engine(const EngineOptions& options) : _systems(std::make_unique<Systems>(options)) {
     RegisterPhysicsTypes(Types());
     RegisterNavigationTypes(Types());
+    RegisterAnimationTypes(Types());
     RegisterRenderTypes(Types());
     RegisterTextTypes(Types());
     RegisterUiTypes(Types());
@@ -86,6 +90,7 @@ void Engine::Step(float realSeconds) {
     s.tasks->RunWaits(Timing::Update);
     s.tweens->Advance(*s.clock);
     s.navigation->MoveAgents(s.clock->DeltaTime());
+    s.animations->Advance();
     s.tasks->RunWaits(Timing::Late);
     s.stage->MoveCamera(s.clock->DeltaTime());
 

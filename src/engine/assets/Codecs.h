@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/Named.h"
 #include "engine/assets/ObjectPath.h"
 #include "engine/assets/Operation.h"
 #include "engine/assets/TypeRegistry.h"
@@ -87,6 +88,12 @@ struct Codec<T> {
     }
 };
 
+/// A value left as it was written, for its owner to make sense of later.
+template <>
+struct Codec<DataNode> {
+    static void Read(DataNode& value, const DataNode& node, const ReadContext& /*context*/) { value = node; }
+};
+
 template <class T>
     requires std::is_enum_v<T>
 struct Codec<T> {
@@ -135,13 +142,6 @@ struct Codec<std::vector<T>> {
             CopyValue(from[i], to[i], map);
         }
     }
-};
-
-/// One entry of a map in a data file. A field of type `std::vector<Named<T>>` is the map, in the file's order.
-template <class T>
-struct Named {
-    std::string name;
-    T value{};
 };
 
 template <class T>

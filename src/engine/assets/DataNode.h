@@ -24,6 +24,11 @@ struct DataNode {
     const DataNode* Find(std::string_view entryKey) const;
     DataNode* Find(std::string_view entryKey);
 
+    /// A piece of this node's key or text as a value of its own, to be read and blamed like any other.
+    DataNode Word(std::string word) const {
+        return {.kind = Kind::Scalar, .text = std::move(word), .file = file, .line = line};
+    }
+
     /// For error messages: "'12x'", "a list of 2", "a map" or "nothing".
     std::string Summary() const;
 

@@ -112,6 +112,11 @@ public:
         return {_fields.emplace_back(detail::Field<T>{name, ReferenceField<Member>, read, copy}), member};
     }
 
+    /// A key that the class reads itself, after those listed before it. It is not copied, so it is for assets only.
+    void AddReader(std::string_view name, void (T::*read)(const DataNode&, const ReadContext&)) {
+        _fields.push_back({name, false, read, [](const T&, T&, const CopyMap&) {}});
+    }
+
     /// Takes over the fields, checks, operations and properties of a base class.
     template <class Base>
     void Inherit() {

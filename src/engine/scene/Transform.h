@@ -26,6 +26,10 @@ public:
     void SetLocalScale(Vec3 localScale);
     void SetLocalScale(float uniformScale) { SetLocalScale(Vec3(uniformScale)); }
 
+    /// The local position as a data file gives it: for a UI element, from its anchors.
+    Vec3 Offset() const { return position; }
+    void SetOffset(Vec3 offset);
+
     Vec3 Position() const { return LocalToWorld()[3]; }
     void SetPosition(Vec3 worldPosition);
     Quat Rotation() const { return Placed().rotation; }
@@ -76,9 +80,6 @@ public:
 protected:
     /// The point of the parent's space that the stored position is measured from.
     virtual Vec3 Origin() const { return Vec3(0.0f); }
-
-    Vec3 Offset() const { return position; }
-    void SetOffset(Vec3 offset);
 
     /// To be called whenever `Origin` changes, of this transform or of its children.
     void MarkMoved();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Ambient.h"
+#include "engine/core/Random.h"
+#include "engine/core/Roster.h"
+
+namespace engine {
+
+class Animator;
+
+/// Moves the enabled animators on, in the order they were enabled.
+class AnimationSystem {
+public:
+    explicit AnimationSystem(RandomGenerator ownRandom) : random(ownRandom) {}
+
+    void Advance();
+
+    Roster<Animator> animators;
+    RandomGenerator random;
+};
+
+inline AnimationSystem& Animations() {
+    return Ambient<AnimationSystem>::Current();
+}
+
+} // namespace engine
