@@ -25,7 +25,7 @@ if(CCACHE)
     # Without this sloppiness ccache refuses every file that uses a precompiled header.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-        ${CCACHE})
+        CCACHE_PCH_EXTSUM=1 ${CCACHE})
 endif()
 
 find_program(MOLD mold)
@@ -42,7 +42,14 @@ endfunction()
 
 # Precompiles the library headers that nearly every file needs, and any more that are given.
 function(precompile_common_headers target)
-    target_precompile_headers(${target} PRIVATE
-        <algorithm> <array> <chrono> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span> <string>
-        <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+    set(headers
+        <algorithm> <any> <array> <charconv> <chrono> <cmath> <coroutine> <cstring> <deque> <filesystem> <functional>
+        <map> <memory> <numbers> <optional> <set> <span> <string> <typeindex> <unordered_map> <variant> <vector>
+        <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+    target_precompile_headers(${target} PRIVATE ${headers})
+
+    # No two compilations of a header give the same bytes, so ccache is told to go by this file instead. That lets
+    # checkouts share their objects, and holds only while none of the project's own headers is precompiled.
+    file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum
+        CONTENT "${headers} fmt ${fmt_VERSION} glm ${glm_VERSION} GoogleTest ${GTest_VERSION}\n")
 endfunction()

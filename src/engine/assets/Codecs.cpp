@@ -133,6 +133,14 @@ void ReadPlain(LayerMask& value, const DataNode& node, const ReadContext& contex
     }
 }
 
+std::size_t ReadChoice(const DataNode& node, const ReadContext& context, std::span<const std::string_view> names) {
+    const auto found = std::ranges::find(names, node.text);
+    if (found == names.end()) {
+        context.Expected(node, fmt::format("one of {}", fmt::join(names, ", ")));
+    }
+    return static_cast<std::size_t>(found - names.begin());
+}
+
 DataNode SplitKind(const DataNode& node, const ReadContext& context) {
     if (node.IsScalar()) {
         return {.key = node.text, .file = node.file, .line = node.line};

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -72,6 +73,9 @@ template <class T>
 concept PlainField =
     requires(T& value, const DataNode& node, const ReadContext& context) { detail::ReadPlain(value, node, context); };
 
+/// The index of the name that `node` holds.
+std::size_t ReadChoice(const DataNode& node, const ReadContext& context, std::span<const std::string_view> names);
+
 /// Splits "Class" or "{Class: fields}" into a node whose key is the class and whose content is the fields.
 DataNode SplitKind(const DataNode& node, const ReadContext& context);
 
@@ -98,15 +102,12 @@ template <class T>
     requires std::is_enum_v<T>
 struct Codec<T> {
     static void Read(T& value, const DataNode& node, const ReadContext& context) {
-        const std::optional<T> parsed = ParseEnum<T>(node.text);
-        if (!parsed) {
-            std::vector<std::string_view> names;
-            for (const auto& entry : EnumEntries<T>()) {
-                names.push_back(entry.name);
-            }
-            context.Expected(node, fmt::format("one of {}", fmt::join(names, ", ")));
+        constexpr auto kEntries = EnumEntries<T>();
+        std::string_view names[kEntries.size()];
+        for (std::size_t i = 0; i < kEntries.size(); ++i) {
+            names[i] = kEntries[i].name;
         }
-        value = *parsed;
+        value = kEntries[detail::ReadChoice(node, context, names)].value;
     }
 };
 

@@ -16,9 +16,6 @@
 
 namespace engine {
 
-template <class Base, class T>
-class DescribedClass;
-
 /// The names by which data files know classes and layers.
 ///
 /// Each folder has one function that lists its classes here. A file that adds classes includes "Fields.h".
@@ -46,8 +43,7 @@ public:
     /// For a class that data files know by another name than its own, such as an instance of a class template.
     template <class Base, std::derived_from<Base> T>
     void AddKind(std::string name) {
-        Add(typeid(Base), typeid(T), std::move(name),
-            std::shared_ptr<const ClassInfo<Base>>(std::make_shared<DescribedClass<Base, T>>()));
+        Add(typeid(Base), typeid(T), std::move(name), ClassInfo<Base>::template Of<T>());
     }
 
     /// A kind of transform, which an object of a template gets by having the key `key`.
@@ -84,7 +80,7 @@ public:
     const Layer* FindLayer(std::string_view name) const;
 
 private:
-    /// The subclasses of one base. Each value is a `std::shared_ptr<const ClassInfo<Base>>`.
+    /// The subclasses of one base. Each value is a `ClassInfo<Base>`.
     struct Family {
         std::map<std::string, std::any, std::less<>> byName;
         std::unordered_map<std::type_index, std::any> byType;
@@ -92,7 +88,7 @@ private:
 
     template <class Base>
     static const ClassInfo<Base>* Unpack(const std::any* info) {
-        return info != nullptr ? std::any_cast<const std::shared_ptr<const ClassInfo<Base>>&>(*info).get() : nullptr;
+        return std::any_cast<ClassInfo<Base>>(info);
     }
 
     void Add(const std::type_info& base, const std::type_info& type, std::string name, const std::any& info);
