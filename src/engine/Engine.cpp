@@ -13,6 +13,8 @@
 #include "engine/input/Screen.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/navigation/NavigationTypes.h"
+#include "engine/particles/ParticleDirector.h"
+#include "engine/particles/ParticleTypes.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/Device.h"
@@ -53,6 +55,7 @@ struct Engine::Systems {
     Ambient<PhysicsSystem> physics;
     Ambient<NavigationSystem> navigation;
     Ambient<AnimationSystem> animations{random->Fork()};
+    Ambient<ParticleDirector> particles{random->Fork()};
     Ambient<UserInterface> ui;
     Ambient<World> world;
 
@@ -63,6 +66,7 @@ Engine::Engine(const EngineOptions& options) : _systems(std::make_unique<Systems
     RegisterPhysicsTypes(Types());
     RegisterNavigationTypes(Types());
     RegisterAnimationTypes(Types());
+    RegisterParticleTypes(Types());
     RegisterRenderTypes(Types());
     RegisterTextTypes(Types());
     RegisterUiTypes(Types());
@@ -91,6 +95,7 @@ void Engine::Step(float realSeconds) {
     s.tweens->Advance(*s.clock);
     s.navigation->MoveAgents(s.clock->DeltaTime());
     s.animations->Advance();
+    s.particles->Advance();
     s.tasks->RunWaits(Timing::Late);
     s.stage->MoveCamera(s.clock->DeltaTime());
 
