@@ -12,6 +12,7 @@ void Animator::Describe(Fields<Animator>& fields) {
     fields.Add("events", &Animator::events);
     fields.Add("speed", &Animator::speed).AtLeast(0.0f);
     fields.Add("unscaled", &Animator::unscaled);
+    fields.Shorthand("controller");
     fields.Check(&Animator::FindFault);
 }
 

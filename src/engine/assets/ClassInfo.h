@@ -41,6 +41,9 @@ public:
         _fields().Copy(_downcast(const_cast<Base&>(from)), _downcast(to), map);
     }
 
+    /// The field whose value a file may write in place of the whole map; empty if there is none.
+    std::string_view Shorthand() const { return _fields().Shorthand(); }
+
     /// Empty when the class offers none of that name.
     std::function<void(Base&)> FindOperation(std::string_view name) const {
         const auto* method = _fields().FindOperation(name);

@@ -153,6 +153,10 @@ void FieldTable::Copy(const void* from, void* to, const CopyMap& map) const {
     }
 }
 
+std::string_view FieldTable::Shorthand() const {
+    return _entries->shorthand;
+}
+
 const std::function<void(void*)>* FieldTable::FindOperation(std::string_view name) const {
     const auto found = _entries->operations.find(name);
     return found != _entries->operations.end() ? &found->second : nullptr;

@@ -45,6 +45,8 @@ public:
     void Read(void* object, const DataNode& node, ReadContext context) const;
     void Copy(const void* from, void* to, const CopyMap& map) const;
 
+    std::string_view Shorthand() const;
+
     /// Null when the class offers none of that name.
     const std::function<void(void*)>* FindOperation(std::string_view name) const;
     const Setter* FindProperty(std::string_view name) const;

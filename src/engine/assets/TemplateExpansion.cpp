@@ -37,6 +37,18 @@ void OverrideFields(DataNode& fields, const DataNode& overrides) {
     }
 }
 
+/// A shorthand is spelt out, so that it merges like any other field.
+void OverrideComponent(DataNode& fields, const DataNode& overrides) {
+    const ClassInfo<Component>* type = overrides.IsScalar() ? Types().Find<Component>(overrides.key) : nullptr;
+    if (type == nullptr || type->Shorthand().empty()) {
+        OverrideFields(fields, overrides);
+        return;
+    }
+    DataNode field = overrides;
+    field.key = type->Shorthand();
+    EntryFor(fields, field) = field;
+}
+
 /// For `components` and `children`: each entry is merged with the one of its name, added, or removed.
 template <class Merge>
 void OverrideEntries(DataNode& entries, const DataNode& overrides, Merge merge) {
@@ -66,7 +78,7 @@ public:
                 OverrideEntries(EntryFor(object, entry), entry,
                                 [this](DataNode& child, const DataNode& more) { OverrideObject(child, more); });
             } else if (entry.key == "components") {
-                OverrideEntries(EntryFor(object, entry), entry, OverrideFields);
+                OverrideEntries(EntryFor(object, entry), entry, OverrideComponent);
             } else if (Types().Find<Transform>(entry.key) != nullptr) {
                 OverrideFields(EntryFor(object, entry), entry);
             } else if (entry.key != "extends" && entry.key != "abstract") {

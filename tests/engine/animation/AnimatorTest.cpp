@@ -192,6 +192,14 @@ TEST_F(AnimatorTest, AControllerMayReplaceAStateOfTheOneItExtends) {
     EXPECT_EQ(arm->LocalPosition().y, 5.0f);
 }
 
+TEST_F(AnimatorTest, TheShorthandSwapsTheControllerOfAnExtendedRigAndKeepsTheRest) {
+    WriteContent("Base.yaml", RigText(kFighter, "speed: 3"));
+    animator = Spawn<Animator>(
+        fmt::format("extends: Base\ncomponents: {{Animator: {}}}", WriteController("states: {Asleep: }")));
+    EXPECT_EQ(animator->StateName(), "Asleep");
+    EXPECT_EQ(animator->Speed(), 3.0f);
+}
+
 TEST_F(AnimatorTest, MistakesAreNamedWhenTheRigIsLoaded) {
     for (const auto& [controller, complaint] : {
              std::pair{"flags: [Walk]", "has no states"},
