@@ -67,7 +67,8 @@ void FullScreenQuad(benchmark::State& state) {
         void main() {
             uv = vec2(gl_VertexID % 2, gl_VertexID / 2);
             gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
-        })", R"(
+        })",
+                                               R"(
         precision highp float;
         uniform sampler2D picture;
         in vec2 uv;
@@ -125,7 +126,8 @@ void SdlRendererSprites(benchmark::State& state) {
     const auto load = [&](const Bitmap& bitmap, SDL_BlendMode blending) {
         auto texture = Own<SDL_DestroyTexture>(SDL_CreateTexture(
             renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.size.x, bitmap.size.y));
-        SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.size.x * static_cast<int>(sizeof(Pixel)));
+        SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(),
+                          bitmap.size.x * static_cast<int>(sizeof(Pixel)));
         SDL_SetTextureBlendMode(texture.get(), blending);
         return texture;
     };
@@ -138,7 +140,8 @@ void SdlRendererSprites(benchmark::State& state) {
     Measure(state, [&] {
         SDL_RenderCopy(renderer.get(), backdrop.get(), nullptr, nullptr);
         for (const Vec2& place : places) {
-            const SDL_FRect rect{place.x, static_cast<float>(kScreen.y - kSpriteSide) - place.y, kSpriteSide, kSpriteSide};
+            const SDL_FRect rect{place.x, static_cast<float>(kScreen.y - kSpriteSide) - place.y, kSpriteSide,
+                                 kSpriteSide};
             SDL_RenderCopyF(renderer.get(), blot.get(), nullptr, &rect);
         }
         SDL_RenderFlush(renderer.get());

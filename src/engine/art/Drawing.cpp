@@ -74,6 +74,14 @@ public:
         return number ? number->x : fallback;
     }
 
+    bool TakeFlag(const std::string& name) {
+        const std::string text = Take(name);
+        if (!text.empty() && text != "true" && text != "false") {
+            throw std::runtime_error(name + " must be true or false");
+        }
+        return text == "true";
+    }
+
     void RejectUntakenData() const {
         for (const auto& [name, value] : _values) {
             if (name.starts_with("data-")) {
@@ -126,7 +134,7 @@ void ReadRootElement(Drawing& drawing) {
     }
     drawing.border = border;
     drawing.pixelsPerUnit = root.TakePositive("data-pixels-per-unit", drawing.pixelsPerUnit);
-    drawing.repeats = root.Take("data-repeats") == "true";
+    drawing.repeats = root.TakeFlag("data-repeats");
     root.RejectUntakenData();
 }
 

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// The side of an atlas page, and the largest texture that every GLES 3 device has.
+/// The side of an atlas page.
 inline constexpr int kPageSide = 2048;
 
 /// A page is kept at full, half and quarter size.

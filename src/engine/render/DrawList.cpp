@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+/// From this many pixels on, not blending an opaque quad saves more than the draw calls that it costs.
+constexpr float kBackdropArea = 400.0f * 400.0f;
+
 const Texture& TextureOf(const TextureRegion& region) {
     return region.texture != nullptr ? *region.texture : Atlas().White();
 }
@@ -31,6 +34,21 @@ Rect InkedPart(const Rect& uv, const Rect& ink) {
 std::array<std::uint8_t, 4> ToBytes(Vec3 colour, float alpha) {
     const glm::u8vec4 bytes(glm::clamp(Vec4(colour, alpha), 0.0f, 1.0f) * 255.0f + 0.5f);
     return {bytes.r, bytes.g, bytes.b, bytes.a};
+}
+
+/// The two sides that meet at a polygon's first corner.
+glm::mat2 SidesOf(std::span<const Corner> polygon, Vec2 Corner::* coordinate) {
+    const Vec2 origin = polygon.front().*coordinate;
+    return {polygon[1].*coordinate - origin, polygon.back().*coordinate - origin};
+}
+
+/// Where the texture's ink is on the GPU, at the detail level that suits the polygon's size on the screen.
+Rect PlaceOfInk(std::span<const Corner> polygon, const Texture& texture) {
+    const DetailLayout details = texture.sheet->Details();
+    const Vec2 texels = texture.onSheet.Size() / texture.ink.Size() * Vec2(details.sheetSize);
+    const glm::mat2 uvPerPixel = SidesOf(polygon, &Corner::uv) * glm::inverse(SidesOf(polygon, &Corner::position));
+    const float texelsPerPixel = std::max(glm::length(uvPerPixel[0] * texels), glm::length(uvPerPixel[1] * texels));
+    return details.PlaceOf(details.LevelFor(texelsPerPixel)).Part(texture.onSheet);
 }
 
 /// The polygon is convex, and may run either way round.
@@ -143,6 +161,8 @@ void DrawList::Append(std::span<const Corner> polygon, const Texture& texture, c
     if (polygon.size() < 3 || (paint.tint.a <= 0.0f && paint.cutOut != CutOut::Hole)) {
         return;
     }
+    const float area = std::abs(glm::determinant(SidesOf(polygon, &Corner::position)));
+    const Rect inkPlace = PlaceOfInk(polygon, texture);
     const std::optional<int> layer = texture.sheet->Layer();
     const Vec3 flash(paint.flash.r, paint.flash.g, paint.flash.b);
     const auto first = static_cast<std::uint32_t>(_vertices.size());
@@ -154,14 +174,14 @@ void DrawList::Append(std::span<const Corner> polygon, const Texture& texture, c
         coversAll = coversAll && alpha == 1.0f;
         _vertices.push_back({
             .position = corner.position,
-            .onSheet = Vec3(texture.onSheet.PointAt(texture.ink.FractionsOf(corner.uv)), layer.value_or(0)),
+            .onSheet = Vec3(inkPlace.PointAt(texture.ink.FractionsOf(corner.uv)), layer.value_or(0)),
             .multiply = ToBytes(Vec3(tint.r, tint.g, tint.b) * (alpha - flashed), paint.isAdditive ? 0.0f : alpha),
             .add = ToBytes(flash * flashed, 0.0f),
         });
     }
 
-    // Only a sheet that has a batch to itself anyway is worth a change of blending.
-    const State state{layer ? nullptr : texture.sheet, paint.cutOut, layer || !coversAll};
+    const bool skipsBlending = coversAll && (!layer || area >= kBackdropArea);
+    const State state{layer ? nullptr : texture.sheet, paint.cutOut, !skipsBlending};
     Batch& batch = BatchFor(*texture.sheet, state);
     for (std::uint32_t last = first + 2; last < _vertices.size(); ++last) {
         _indices.insert(_indices.end(), {first, last - 1, last});

@@ -20,7 +20,7 @@ public:
     /// What was last set; empty before that.
     const Bitmap& Pixels() const { return _bitmap; }
 
-    bool HasDetailLevels() const override { return false; }
+    DetailLayout Details() const override { return {.sheetSize = Size(), .levels = 1}; }
     int Revision() const override { return _revision; }
     void ForEachPatchSince(int revision, const PatchVisitor& visit) const override;
 

@@ -5,6 +5,7 @@
 
 #include "engine/art/Bitmap.h"
 #include "engine/core/Handle.h"
+#include "engine/render/DetailLayout.h"
 
 namespace engine {
 
@@ -19,8 +20,8 @@ public:
     /// Set for a page of the atlas. All pages are layers of one array texture, so they share a batch.
     std::optional<int> Layer() const { return _layer; }
 
-    /// Whether it is also kept at smaller sizes, for drawing it small.
-    virtual bool HasDetailLevels() const { return true; }
+    /// The smaller sizes that it is also kept at, for drawing it small.
+    virtual DetailLayout Details() const { return {_size}; }
 
     /// Rises with every change.
     virtual int Revision() const = 0;

@@ -42,11 +42,8 @@ in vec4 multiply;
 in vec3 add;
 out vec4 pixel;
 
-// Keeps to the finer detail level until a picture is nearly halved, so that it is never blurred by enlarging.
-const float kSharpening = -0.45;
-
 void main() {
-    vec4 texel = texture(sheet, PLACE, kSharpening);
+    vec4 texel = texture(sheet, PLACE);
 #if MAKES_HOLE
     if (texel.a <= 0.5) {
         discard;

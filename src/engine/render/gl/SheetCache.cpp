@@ -2,21 +2,16 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/art/Tile.h"
 #include "engine/render/Atlas.h"
 
 namespace engine {
 namespace {
 
-int LevelsOf(const Sheet& sheet) {
-    return sheet.HasDetailLevels() ? kDetailLevels : 1;
-}
-
-/// Leaves it bound. Blending two detail levels would double the cost of every pixel, so the nearer one is taken.
-GlObject MakeTexture(GLenum target, int levels) {
+/// Leaves it bound.
+GlObject MakeTexture(GLenum target) {
     GlObject texture = GlObject::Texture();
     glBindTexture(target, texture.Name());
-    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return texture;
@@ -24,14 +19,15 @@ GlObject MakeTexture(GLenum target, int levels) {
 
 /// Into the bound texture, at that detail level and all smaller ones.
 void Upload(const Sheet& sheet, Vec2Int corner, const Bitmap& patch, int level = 0) {
+    const Vec2Int at = sheet.Details().CornerOf(level) + corner;
     if (const std::optional<int> layer = sheet.Layer()) {
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, corner.x, corner.y, *layer, patch.size.x, patch.size.y, 1, GL_RGBA,
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, at.x, at.y, *layer, patch.size.x, patch.size.y, 1, GL_RGBA,
                         GL_UNSIGNED_BYTE, patch.pixels.data());
     } else {
-        glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, patch.size.x, patch.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, patch.size.x, patch.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                         patch.pixels.data());
     }
-    if (level + 1 < LevelsOf(sheet)) {
+    if (level + 1 < sheet.Details().levels) {
         Upload(sheet, corner / 2, patch.Halved(), level + 1);
     }
 }
@@ -60,8 +56,9 @@ void SheetCache::MakeRoomForPages(int count) {
     }
     // An array cannot grow, so the pages are copied anew into a larger one.
     std::erase_if(_copies, [](const auto& entry) { return entry.second.texture.Name() == 0; });
-    _pages = MakeTexture(GL_TEXTURE_2D_ARRAY, kDetailLevels);
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, kDetailLevels, GL_RGBA8, kPageSide, kPageSide, count);
+    const Vec2Int size = DetailLayout{Vec2Int(kPageSide)}.TextureSize();
+    _pages = MakeTexture(GL_TEXTURE_2D_ARRAY);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, size.x, size.y, count);
     _pageCount = count;
 }
 
@@ -71,8 +68,9 @@ void SheetCache::Update(const Sheet& sheet) {
         return;
     }
     if (!sheet.Layer() && copy.texture.Name() == 0) {
-        copy.texture = MakeTexture(GL_TEXTURE_2D, LevelsOf(sheet));
-        glTexStorage2D(GL_TEXTURE_2D, LevelsOf(sheet), GL_RGBA8, sheet.Size().x, sheet.Size().y);
+        const Vec2Int size = sheet.Details().TextureSize();
+        copy.texture = MakeTexture(GL_TEXTURE_2D);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
     }
     Bind(sheet.Layer() ? nullptr : &sheet);
     sheet.ForEachPatchSince(copy.revision, [&](Vec2Int corner, const Bitmap& patch) { Upload(sheet, corner, patch); });
