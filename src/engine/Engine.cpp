@@ -98,6 +98,7 @@ void Engine::Step(float realSeconds) {
     s.particles->Advance();
     s.tasks->RunWaits(Timing::Late);
     s.stage->MoveCamera(s.clock->DeltaTime());
+    s.stage->TurnBillboards();
 
     s.world->DestroyCondemned();
     s.tasks->EndOrphans();

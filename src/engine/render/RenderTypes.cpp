@@ -1,6 +1,7 @@
 #include "engine/render/RenderTypes.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/render/Billboard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VirtualCamera.h"
@@ -8,7 +9,7 @@
 namespace engine {
 
 void RegisterRenderTypes(TypeRegistry& types) {
-    types.AddComponents<Camera, SortingGroup, SpriteRenderer, VirtualCamera>();
+    types.AddComponents<Billboard, Camera, SortingGroup, SpriteRenderer, VirtualCamera>();
 }
 
 } // namespace engine

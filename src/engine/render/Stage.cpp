@@ -23,6 +23,13 @@ void Stage::MoveCamera(float deltaTime) {
     }
 }
 
+void Stage::TurnBillboards() {
+    if (const Ref<Camera> camera = MainCamera()) {
+        const Quat facing = camera->GetTransform().Rotation();
+        billboards.ForEach([&](Billboard& billboard) { billboard.GetTransform().SetRotation(facing); });
+    }
+}
+
 void Stage::Draw(DrawList& list) {
     if (const Ref<Camera> camera = MainCamera()) {
         Draw(list, *camera);

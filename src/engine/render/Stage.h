@@ -5,6 +5,7 @@
 
 #include "engine/core/Ambient.h"
 #include "engine/core/Roster.h"
+#include "engine/render/Billboard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/render/WorldDrawable.h"
@@ -20,9 +21,13 @@ public:
     /// Puts the main camera where the virtual camera that was enabled last wants it.
     void MoveCamera(float deltaTime);
 
+    /// Gives every billboard the main camera's rotation; nothing if there is none.
+    void TurnBillboards();
+
     /// Adds what the main camera sees; nothing if there is none.
     void Draw(DrawList& list);
 
+    Roster<Billboard> billboards;
     Roster<Camera> cameras;
     Roster<VirtualCamera> virtualCameras;
     Roster<WorldDrawable> drawables;
