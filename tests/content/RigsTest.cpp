@@ -33,7 +33,7 @@ components:
             animator->SetTrigger("Attack");
             RunFor(pause);
         }
-        EXPECT_EQ(animator->GetComponent<StrikeCounter>()->strikes, 3);
+        EXPECT_EQ(animator->Object().GetComponent<StrikeCounter>()->strikes, 3);
     }
 }
 
