@@ -1,17 +1,31 @@
 #include "support/Pixels.h"
 
 namespace engine {
+namespace {
 
-testing::Matcher<const Pixel&> HasColor(std::string_view color, int tolerance) {
-    std::vector<testing::Matcher<int>> channels;
-    for (const int value : Color::Parse(color).value().ToBytes()) {
-        channels.push_back(testing::AllOf(testing::Ge(value - tolerance), testing::Le(value + tolerance)));
-    }
-    return testing::ElementsAreArray(channels);
+Pixel PixelOf(std::string_view color) {
+    return Color::Parse(color).value().ToBytes();
 }
 
-int CountPixels(const Screenshot& shot, const testing::Matcher<const Pixel&>& matcher) {
-    return static_cast<int>(std::ranges::count_if(shot.picture.pixels, testing::Matches(matcher)));
+bool IsNear(const Pixel& a, const Pixel& b, int tolerance) {
+    return std::equal(a.begin(), a.end(), b.begin(), [=](int x, int y) { return std::abs(x - y) <= tolerance; });
+}
+
+MATCHER_P2(IsColor, color, tolerance, "") {
+    return IsNear(arg, PixelOf(color), tolerance);
+}
+
+} // namespace
+
+testing::Matcher<const Pixel&> HasColor(std::string_view color, int tolerance) {
+    return IsColor(std::string(color), tolerance);
+}
+
+int CountPixels(const Screenshot& shot, std::string_view color, int tolerance) {
+    const auto matches = [wanted = PixelOf(color), tolerance](const Pixel& pixel) {
+        return IsNear(pixel, wanted, tolerance);
+    };
+    return static_cast<int>(std::ranges::count_if(shot.picture.pixels, matches));
 }
 
 } // namespace engine

@@ -30,7 +30,7 @@ struct Request {
 
 /// Gives the templates the canvas and the camera that they do not bring themselves.
 void SetUp(const Request& request) {
-    const Ref<Canvas> canvas = Instantiate(Assets().LoadTemplate<Canvas>("Preview/Canvas"));
+    const Ref<Canvas> canvas = Instantiate(Assets().LoadTemplate<Canvas>("Templates/Widgets/Canvas"));
     for (const std::string& path : request.templates) {
         const Template<> shown = Assets().LoadTemplate(path);
         const bool needsCanvas = shown.As<RectTransform>() && !shown.As<Canvas>();

@@ -3,6 +3,13 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded. Once it is gone, all that its globals pointed to looks like a leak.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 

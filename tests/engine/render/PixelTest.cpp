@@ -146,7 +146,7 @@ children:
   After: {rect: {anchor: Top, size: 40, position: [0, -100]}, components: {Image: {color: "#0F0"}}}
 )");
     const Screenshot shot = Capture();
-    EXPECT_EQ(CountPixels(shot, HasColor("#F00")), 100 * 100);
+    EXPECT_EQ(CountPixels(shot, "#F00"), 100 * 100);
     EXPECT_THAT(shot.At(At(500, 1890)), HasColor("#0F0"));
     EXPECT_EQ(shot.drawCalls, 1);
 }
@@ -193,14 +193,14 @@ components: {{WorldText: {{text: HIM, fontSize: 1, size: [5, 2], outline: {{colo
                                  outline));
     };
     const Ref<GameObject> bare = write(0.0f);
-    const int letterPixels = CountPixels(Capture(), HasColor("#FFF", 0));
+    const int letterPixels = CountPixels(Capture(), "#FFF", 0);
     bare->DestroyImmediately();
     write(0.3f);
     const Screenshot outlined = Capture();
 
     EXPECT_GT(letterPixels, 3000);
-    EXPECT_NEAR(CountPixels(outlined, HasColor("#FFF", 0)), letterPixels, letterPixels / 50.0);
-    EXPECT_GT(CountPixels(outlined, HasColor("#F00")), letterPixels);
+    EXPECT_NEAR(CountPixels(outlined, "#FFF", 0), letterPixels, letterPixels / 50.0);
+    EXPECT_GT(CountPixels(outlined, "#F00"), letterPixels);
 }
 
 TEST_F(PixelTest, PicturesSurviveTheAtlasGrowing) {
