@@ -8,6 +8,15 @@
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+/// SDL leaks a message when it looks for a desktop session and finds none.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif
 
 namespace engine {
