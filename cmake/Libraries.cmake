@@ -26,8 +26,8 @@ foreach(part Recast Detour)
 endforeach()
 
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
-pkg_check_modules(Theora REQUIRED IMPORTED_TARGET theoradec)
-find_package(CURL REQUIRED)
+pkg_check_modules(Theora REQUIRED IMPORTED_TARGET theoradec ogg)
+find_package(CURL 7.87 REQUIRED)
 
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)

@@ -5,6 +5,8 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/async/Scheduler.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/audio/SoundSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Preferences.h"
@@ -13,6 +15,7 @@
 #include "engine/input/Screen.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/navigation/NavigationTypes.h"
+#include "engine/net/NetworkClient.h"
 #include "engine/particles/ParticleDirector.h"
 #include "engine/particles/ParticleTypes.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -28,6 +31,7 @@
 #include "engine/tween/TweenPlayer.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/ui/UserInterface.h"
+#include "engine/video/VideoTypes.h"
 
 namespace engine {
 
@@ -44,6 +48,7 @@ struct Engine::Systems {
     Ambient<PreferenceStore> preferences{options.dataFolder / "Preferences.json"};
     Ambient<Display> screen;
     Ambient<InputState> input;
+    Ambient<NetworkClient> network{options.isOnline};
     Ambient<Scheduler> tasks;
     Ambient<TweenPlayer> tweens{random->Fork()};
     Ambient<TypeRegistry> types;
@@ -52,6 +57,7 @@ struct Engine::Systems {
     Ambient<AssetStore> assets{options.contentFolders};
     Ambient<FontLibrary> fonts;
     Ambient<GlyphCache> glyphs;
+    Ambient<SoundSystem> sound{options.audioOutput};
     Ambient<PhysicsSystem> physics;
     Ambient<NavigationSystem> navigation;
     Ambient<AnimationSystem> animations{random->Fork()};
@@ -70,6 +76,8 @@ Engine::Engine(const EngineOptions& options) : _systems(std::make_unique<Systems
     RegisterRenderTypes(Types());
     RegisterTextTypes(Types());
     RegisterUiTypes(Types());
+    RegisterAudioTypes(Types());
+    RegisterVideoTypes(Types());
 }
 
 Engine::~Engine() {
@@ -82,6 +90,7 @@ Engine::~Engine() {
 void Engine::Step(float realSeconds) {
     Systems& s = *_systems;
     s.clock->BeginFrame(realSeconds);
+    s.sound->Advance(s.clock->UnscaledDeltaTime());
     s.input->BeginFrame();
     s.ui->HandleInput();
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 
@@ -27,6 +28,10 @@ struct EngineOptions {
     /// The date at which a simulated calendar starts; without one, the device's is used.
     std::optional<DateTime> simulatedStart;
     LogSink logSink = WriteToStandardError;
+
+    /// Unless this is set, every network request fails at once.
+    bool isOnline = false;
+    AudioOutput audioOutput = AudioOutput::None;
 };
 
 /// Owns all engine state and runs the frame. While it lives, its systems are reached through their accessors

@@ -42,6 +42,10 @@ TimeSpan Clock::UtcOffset() const {
     return _simulatedStart ? TimeSpan(0) : DeviceUtcOffset();
 }
 
+TimeSpan Clock::BaseUtcOffset() const {
+    return _simulatedStart ? TimeSpan(0) : DeviceBaseUtcOffset();
+}
+
 double Clock::HighResolutionSeconds() const {
     if (_simulatedStart) {
         return _unscaledNow;

@@ -58,8 +58,10 @@ public:
     /// What the device believes the time to be.
     DateTime UtcNow() const;
 
-    /// How far the device's time zone is ahead of UTC.
+    /// How far the device's time zone is ahead of UTC, with daylight saving and without. A simulated calendar is in
+    /// UTC.
     TimeSpan UtcOffset() const;
+    TimeSpan BaseUtcOffset() const;
 
     /// Seconds on a timer that never jumps, for measuring within a frame. Only differences mean anything.
     double HighResolutionSeconds() const;
