@@ -50,6 +50,8 @@ void Play(const CommandLine& line) {
         .dataFolder = line.dataFolder.empty() ? UserDataFolder(kTitle) : std::filesystem::absolute(line.dataFolder),
         .seed = line.seed,
         .isDevelopmentBuild = build::IsDevelopment(),
+        .isOnline = !line.offline,
+        .audioOutput = AudioOutput::Speakers,
     });
     Fonts().Primary();
     Window window(engine, kTitle, line.size);

@@ -14,9 +14,7 @@ constexpr std::chrono::milliseconds kPatienceAtQuit(250);
 } // namespace
 
 SoundSystem::SoundSystem(AudioOutput output) : _output(output) {
-    if (output == AudioOutput::Speakers) {
-        _opening = StartThread(AudioDevice::OpenSpeakers);
-    } else if (output == AudioOutput::Loopback) {
+    if (output == AudioOutput::Loopback) {
         _device = AudioDevice::OpenLoopback();
     }
 }
@@ -45,6 +43,10 @@ std::vector<float> SoundSystem::Listen(float seconds) {
 }
 
 void SoundSystem::Advance(float unscaledDeltaTime) {
+    // Not before the first frame: a program that cannot start has no use for them, nor for their drivers' messages.
+    if (_output == AudioOutput::Speakers && !std::exchange(_hasAskedForSpeakers, true)) {
+        _opening = StartThread(AudioDevice::OpenSpeakers);
+    }
     if (_opening.valid() && IsReady(_opening)) {
         _device = _opening.get();
         if (!_device) {

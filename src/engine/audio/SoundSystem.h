@@ -36,6 +36,7 @@ private:
     friend class AudioSource;
 
     AudioOutput _output;
+    bool _hasAskedForSpeakers = false;
     std::future<std::unique_ptr<AudioDevice>> _opening;
     std::unique_ptr<AudioDevice> _device;
     std::map<const MixerGroup*, float> _levels;
