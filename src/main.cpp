@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
-#include "engine/assets/Scenes.h"
 #include "engine/platform/Build.h"
 #include "engine/platform/ScreenSize.h"
 #include "engine/platform/Window.h"
 #include "engine/text/FontLibrary.h"
+#include "game/flow/Game.h"
 
 using namespace engine;
 
@@ -55,7 +55,7 @@ void Play(const CommandLine& line) {
     });
     Fonts().Primary();
     Window window(engine, kTitle, line.size);
-    LoadScene("Preload");
+    game::StartGame();
     window.Run();
 }
 

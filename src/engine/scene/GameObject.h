@@ -70,6 +70,12 @@ public:
         return {};
     }
 
+    template <std::derived_from<Component> T>
+    Ref<T> GetOrAddComponent() {
+        const Ref<T> found = GetComponent<T>();
+        return found ? found : AddComponent<T>();
+    }
+
     template <class T>
     std::vector<Ref<T>> GetComponents() const {
         std::vector<Ref<T>> found;

@@ -1,0 +1,55 @@
+#include "game/flow/FlowElements.h"
+
+#include "engine/async/Waits.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Device.h"
+#include "game/flow/GameFlowService.h"
+#include "game/flow/SceneManagerService.h"
+#include "game/frame/configs/AppConfig.h"
+#include "game/frame/configs/ConfigsData.h"
+#include "game/frame/saves/SaveService.h"
+#include "game/ui/cameras/CameraConfig.h"
+
+using namespace engine;
+
+namespace game {
+
+Task<> LoadGameElement::Execute(CancellationToken /*token*/) {
+    Service::Save().LoadGame(_saveFileName);
+    return CompletedTask();
+}
+
+Task<> SaveGameElement::Execute(CancellationToken /*token*/) {
+    Service::Save().SaveGame(_saveFileName);
+    return CompletedTask();
+}
+
+Task<> SetGameState::Execute(CancellationToken /*token*/) {
+    Service::GameFlow().SetState(_state);
+    return CompletedTask();
+}
+
+Task<> LoadSceneElement::Execute(CancellationToken /*token*/) {
+    return Service::SceneManager().LoadAsync(_sceneName, _loadSceneMode);
+}
+
+Task<> CreateCameraElement::Execute(CancellationToken /*token*/) {
+    for (const Template<CameraHandler>& prefab : ConfigsData::Camera()->CameraHandlerPrefabs) {
+        GameObject& camera = Instantiate(prefab)->Object();
+        camera.SetName(prefab.Object().Name());
+        camera.SetActive(false);
+    }
+    return Yield();
+}
+
+Task<> SetAppDataElement::Execute(CancellationToken /*token*/) {
+    const AppConfig& config = *ConfigsData::App();
+    Input().SetMultiTouchEnabled(config.AllowMultitouch);
+    Time().SetTargetFrameRate(config.TargetFrameRate);
+    Device().SetScreenSleepTimeout(config.ScreenSleepTimeout);
+    Log().SetMinimumLevel(LogLevel::Error);
+    return CompletedTask();
+}
+
+} // namespace game

@@ -1,0 +1,46 @@
+#include "engine/async/Waits.h"
+#include "game/frame/configs/AppConfig.h"
+#include "game/frame/configs/AssetAsyncLoader.h"
+#include "game/frame/configs/ColorConfig.h"
+#include "game/frame/configs/ConfigPath.h"
+#include "game/frame/configs/ConfigsData.h"
+#include "game/frame/pool/PoolConfig.h"
+#include "game/ui/cameras/CameraConfig.h"
+#include "game/ui/feedback/FeedbackConfig.h"
+#include "game/ui/windows/WindowsConfig.h"
+
+using namespace engine;
+
+namespace game {
+namespace {
+
+template <class T>
+Task<> Load(const char* path, Ref<const T>& field, int variant = IAssetAsyncLoader::kNoVariant) {
+    return AssetAsyncLoader<T>(path, [&field](const T* asset) { field = asset; }, variant).StartLoading();
+}
+
+} // namespace
+
+template <class T>
+Task<> ConfigsData::LoadFolder(const char* folder, Configs<T>& field) {
+    return ConfigsListLoader<T>().StartLoading(folder, [this, &field](std::vector<const T*> configs) {
+        auto list = std::make_unique<ConfigsList<T>>(std::move(configs));
+        field = list.get();
+        _lists.push_back(std::move(list));
+    });
+}
+
+Task<> ConfigsData::LoadConfigs() {
+    return WhenAll(std::vector{
+        Load(ConfigPath::AppConfig, _app),
+        Load(ConfigPath::Pool, _pool),
+        Load(ConfigPath::Ui, _windows),
+        Load(ConfigPath::Feedback, _feedbacks),
+        Load(ConfigPath::Camera, _camera),
+        Load(ConfigPath::ABWrapperExample, _abWrapperTestConfig),
+        Load(ConfigPath::Color, _color),
+        Load(ConfigPath::ABWrapperExample, _abWrapperTestConfig, /*variant=*/0),
+    });
+}
+
+} // namespace game

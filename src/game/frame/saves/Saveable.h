@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "game/frame/saves/SaveData.h"
+
+namespace game {
+
+/// One persisted member of a live object: `Saveable("CurrentLevelNo", _currentLevelNo).Initializable()`.
+class Saveable {
+public:
+    template <class T>
+    Saveable(std::string_view name, T& member)
+        : _name(name),
+          _get([&member] { return SaveValue::Of(member); }),
+          _set([&member](const SaveValue& value) { member = value.As<T>(); }),
+          _check([](const SaveValue& value) { value.As<T>(); }) {}
+
+    /// The owner fills it in when the save lacks it.
+    Saveable& Initializable() {
+        _isInitializable = true;
+        return *this;
+    }
+
+    /// The owner repairs it after every load.
+    Saveable& Validatable() {
+        _isValidatable = true;
+        return *this;
+    }
+
+    std::string_view Name() const { return _name; }
+
+private:
+    friend class SaveExtension;
+
+    std::string_view _name;
+    std::function<SaveValue()> _get;
+    std::function<void(const SaveValue&)> _set;
+    void (*_check)(const SaveValue&);
+    bool _isInitializable = false;
+    bool _isValidatable = false;
+};
+
+/// An object with persisted members. One that has an entry of its own in the save file is an `ISaveable`.
+class SaveableState {
+public:
+    virtual ~SaveableState() = default;
+
+    /// In the order in which they are saved and loaded.
+    virtual std::vector<Saveable> SaveableProperties() = 0;
+
+    virtual void FillInitializableProperty(const Saveable& /*property*/) {}
+    virtual void ValidateProperty(const Saveable& /*property*/) {}
+};
+
+/// Moves an object's persisted members to and from a `SaveData`.
+class SaveExtension {
+public:
+    static SaveData GetSaveData(SaveableState& saveable);
+
+    /// `saveData` is null when the save has no entry. A member that it lacks and that is not initializable is left
+    /// alone.
+    static void SetFromSaveData(SaveableState& saveable, const SaveData* saveData);
+
+    /// Throws the `WrongSavedType` that `SetFromSaveData` would, without changing anything.
+    static void CheckSaveData(SaveableState& saveable, const SaveData& saveData);
+};
+
+} // namespace game

@@ -1,0 +1,113 @@
+#include "game/ui/windows/UIService.h"
+
+#include "engine/core/EnumNames.h"
+#include "engine/core/TypeName.h"
+#include "game/frame/configs/ConfigsData.h"
+#include "game/ui/windows/WindowsConfig.h"
+
+using namespace engine;
+
+namespace game {
+
+UIService& Service::UI() {
+    return Get<UIService>();
+}
+
+UIService::UIService() {
+    SetupWindowGroups();
+    _windows = ConfigsData::Windows()->AllWindows();
+}
+
+Ref<Window> UIService::CreateWindow(std::string_view windowTypeName, WindowGroup windowGroup) {
+    return Open([&](const Window& window) { return TypeName(typeid(window)) == windowTypeName; },
+                [&] { return GetWindowPrefabBy(windowTypeName); }, windowGroup);
+}
+
+void UIService::CloseAll() {
+    for (const Ref<Window>& window : std::vector(currentWindows)) {
+        if (window) {
+            window->Close();
+        }
+    }
+}
+
+Ref<Window> UIService::FindFirst(const std::vector<Ref<Window>>& windows, const WindowFilter& filter) {
+    const auto found = std::ranges::find_if(windows, [&](const Ref<Window>& each) { return each && filter(*each); });
+    return found != windows.end() ? *found : nullptr;
+}
+
+void UIService::SetupWindowGroups() {
+    const Ref<GameObject> root = GameObject::Create("WindowGroups");
+    root->KeepAcrossScenes();
+    for (const auto& [group, name] : EnumEntries<WindowGroup>()) {
+        const Ref<Canvas> canvas = Instantiate(ConfigsData::Windows()->CanvasPrefab(), root->GetTransform());
+        canvas->Object().SetName(std::string(name));
+        canvas->SetSortingOrder(static_cast<int>(group));
+        _windowsGroup.emplace(group, canvas);
+    }
+}
+
+Template<Window> UIService::GetWindowPrefabBy(const std::type_info& type) const {
+    return GetWindowPrefabBy(TypeName(type));
+}
+
+Template<Window> UIService::GetWindowPrefabBy(std::string_view windowTypeName) const {
+    for (const Template<Window>& prefab : _windows) {
+        const Window& window = *prefab;
+        if (TypeName(typeid(window)) == windowTypeName) {
+            return prefab;
+        }
+    }
+    throw std::out_of_range(fmt::format("WindowsConfig lists no {}", windowTypeName));
+}
+
+Ref<Window> UIService::Open(const WindowFilter& canReuse, const std::function<Template<Window>()>& getPrefab,
+                            WindowGroup windowGroup) {
+    const Ref<Window> kept = FindFirst(disabledWindows, canReuse);
+    const Ref<Window> window = kept ? kept : Instantiate(getPrefab(), GetCanvas(windowGroup)->GetTransform());
+    AddNewWindow(window, bool(kept));
+    return window;
+}
+
+void UIService::PrepareDisabledWindows() {
+    for (const Template<Window>& prefab : _windows) {
+        if (!prefab->IsDestroyedOnClose()) {
+            const Ref<Window> window = Instantiate(prefab, GetCanvas(WindowGroup::Default)->GetTransform());
+            window->Hide();
+            disabledWindows.push_back(window);
+        }
+    }
+}
+
+void UIService::AddNewWindow(Ref<Window> window, bool wasDisabled) {
+    if (!std::exchange(_areDisabledWindowsPrepared, true)) {
+        PrepareDisabledWindows();
+    }
+    currentWindows.push_back(window);
+    if (wasDisabled) {
+        std::erase(disabledWindows, window);
+    }
+    window->Show();
+
+    if (window->IsClosing()) {
+        // It closed itself as it opened, before anyone could listen.
+        NewWindowOpened.Raise(*window);
+        OnWindowClosing(window);
+        return;
+    }
+    window->Closing.Add(_closingActions[window] = {this, [this, window] { OnWindowClosing(window); }});
+    NewWindowOpened.Raise(*window);
+}
+
+void UIService::OnWindowClosing(Ref<Window> window) {
+    if (const auto action = _closingActions.extract(window)) {
+        window->Closing.Remove(action.mapped());
+    }
+    std::erase(currentWindows, window);
+    WindowClosed.Raise(*window);
+    if (window && !window->IsDestroyedOnClose()) {
+        disabledWindows.push_back(window);
+    }
+}
+
+} // namespace game
