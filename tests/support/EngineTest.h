@@ -39,6 +39,13 @@ protected:
     /// The same at the pace of the real clock, for what threads, sockets and other processes do.
     bool RunInRealTimeUntil(const std::function<bool()>& condition, float seconds = 20.0f);
 
+    /// Runs in real time until the task has finished, and gives its result.
+    template <class T>
+    T Await(const Task<T>& task) {
+        RunInRealTimeUntil([&] { return task.IsFinished(); });
+        return task.Result();
+    }
+
     /// `path` is below the content folder and has its extension.
     void WriteContent(const std::string& path, std::string_view text);
 

@@ -3,6 +3,8 @@
 namespace engine {
 
 UiTest::UiTest() {
+    // The click is the game's, whose classes these tests do without.
+    WriteContent("Templates/Audio/Clicking.yaml", "abstract: true");
     Screen().Resize({500, 1000});
     canvas = Spawn<Canvas>("{rect: {}, components: {Canvas: {referenceSize: [1000, 2000]}}}");
 }

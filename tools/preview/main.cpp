@@ -12,6 +12,7 @@
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/flow/Game.h"
 
 using namespace engine;
 
@@ -53,6 +54,7 @@ bool Preview(Request request) {
                        isSound = isSound && level != LogLevel::Error;
                        WriteToStandardError(level, message);
                    }});
+    game::RegisterGameTypes();
     Screen().Resize(ParseScreenSize(request.size));
     SetUp(request);
     for (int frames = std::max(1, RoundHalfToEven(request.seconds / kFrame)); frames > 0; --frames) {

@@ -9,6 +9,7 @@
 #include "game/frame/configs/AppConfig.h"
 #include "game/frame/configs/ConfigsData.h"
 #include "game/frame/saves/SaveService.h"
+#include "game/server_time/ServerTimeService.h"
 #include "game/ui/cameras/CameraConfig.h"
 
 using namespace engine;
@@ -41,6 +42,10 @@ Task<> CreateCameraElement::Execute(CancellationToken /*token*/) {
         camera.SetActive(false);
     }
     return Yield();
+}
+
+Task<> FetchServerTimeElement::Execute(CancellationToken /*token*/) {
+    return Service::ServerTime().FetchTime();
 }
 
 Task<> SetAppDataElement::Execute(CancellationToken /*token*/) {

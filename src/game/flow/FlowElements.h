@@ -60,6 +60,11 @@ public:
     engine::Task<> Execute(engine::CancellationToken token) override;
 };
 
+class FetchServerTimeElement final : public ISequenceElement {
+public:
+    engine::Task<> Execute(engine::CancellationToken token) override;
+};
+
 /// Applies `AppConfig`, and from then on only errors are logged.
 class SetAppDataElement final : public ISequenceElement {
 public:

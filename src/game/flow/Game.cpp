@@ -4,7 +4,9 @@
 #include "engine/assets/Scenes.h"
 #include "game/flow/PreloadEntry.h"
 #include "game/frame/FrameTypes.h"
+#include "game/server_time/ServerTimeTypes.h"
 #include "game/ui/UiTypes.h"
+#include "game/ui/audio/AudioTypes.h"
 
 using namespace engine;
 
@@ -14,6 +16,8 @@ void RegisterGameTypes() {
     TypeRegistry& types = Types();
     RegisterFrameTypes(types);
     RegisterUiFrameTypes(types);
+    RegisterGameAudioTypes(types);
+    RegisterServerTimeTypes(types);
     types.AddComponents<PreloadEntry>();
 }
 

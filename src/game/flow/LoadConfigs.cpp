@@ -5,6 +5,8 @@
 #include "game/frame/configs/ConfigPath.h"
 #include "game/frame/configs/ConfigsData.h"
 #include "game/frame/pool/PoolConfig.h"
+#include "game/server_time/ServerTimeConfig.h"
+#include "game/ui/audio/AudiosConfig.h"
 #include "game/ui/cameras/CameraConfig.h"
 #include "game/ui/feedback/FeedbackConfig.h"
 #include "game/ui/windows/WindowsConfig.h"
@@ -36,10 +38,12 @@ Task<> ConfigsData::LoadConfigs() {
         Load(ConfigPath::Pool, _pool),
         Load(ConfigPath::Ui, _windows),
         Load(ConfigPath::Feedback, _feedbacks),
+        Load(ConfigPath::AudiosConfig, _audios),
         Load(ConfigPath::Camera, _camera),
         Load(ConfigPath::ABWrapperExample, _abWrapperTestConfig),
         Load(ConfigPath::Color, _color),
         Load(ConfigPath::ABWrapperExample, _abWrapperTestConfig, /*variant=*/0),
+        Load(ConfigPath::ServerTime, _serverTime),
     });
 }
 

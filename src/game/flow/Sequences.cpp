@@ -8,7 +8,8 @@ using namespace engine;
 namespace game {
 
 PreloadSequence::PreloadSequence() {
-    AppendElement(SetAppDataElement());
+    AppendElement(FetchServerTimeElement());
+    JoinElement(SetAppDataElement());
     JoinElement(LoadGameElement(kDefaultSave));
     AppendElement(LoadSceneElement("Game", LoadSceneMode::Single));
     AppendElement(CreateCameraElement());

@@ -10,6 +10,8 @@
 #include "game/frame/sequence/SequenceService.h"
 #include "game/frame/time/TimeScaleService.h"
 #include "game/frame/time/TimerService.h"
+#include "game/server_time/ServerTimeService.h"
+#include "game/ui/audio/AudioService.h"
 #include "game/ui/cameras/CameraService.h"
 #include "game/ui/feedback/FeedbackService.h"
 #include "game/ui/windows/UIService.h"
@@ -28,10 +30,12 @@ void Build() {
 /// services above it, and every saveable needs the first.
 void BuildServices() {
     Build<SaveService>();
+    Build<ServerTimeService>();
     Build<TimerService>();
     Build<GlobalEventService>();
     Build<TimeScaleService>();
     Build<UIService>();
+    Build<AudioService>();
     Build<FeedbackService>();
     Build<SequenceService>();
     Build<PoolsService>();

@@ -24,12 +24,6 @@ protected:
     }
 
     template <class T>
-    T Await(const Task<T>& task) {
-        RunInRealTimeUntil([&] { return task.IsFinished(); });
-        return task.Result();
-    }
-
-    template <class T>
     std::string FailureOf(const Task<T>& task) {
         try {
             Await(task);

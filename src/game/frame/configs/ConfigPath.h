@@ -20,6 +20,7 @@ inline constexpr const char* Player = "Configs/PlayerConfig";
 inline constexpr const char* PlayersInfo = "Configs/PlayersInfoConfig";
 inline constexpr const char* Pool = "Configs/PoolConfig";
 inline constexpr const char* Rarity = "Configs/RarityConfig";
+inline constexpr const char* ServerTime = "Configs/ServerTimeConfig";
 inline constexpr const char* Stats = "Configs/StatsConfig";
 inline constexpr const char* TrophyRoad = "Configs/TrophyRoadConfig";
 inline constexpr const char* Tutorial = "Configs/Tutorials/TutorialConfig";

@@ -28,6 +28,7 @@ class PlayerConfig;
 class PlayersInfoConfig;
 class PoolConfig;
 class RarityConfig;
+class ServerTimeConfig;
 class SkillData;
 class StatsConfig;
 class TooltipConfig;
@@ -62,6 +63,7 @@ public:
     static Config<PlayerConfig> Player() { return Instance()._player; }
     static Config<PoolConfig> Pool() { return Instance()._pool; }
     static Config<RarityConfig> Rarity() { return Instance()._rarity; }
+    static Config<ServerTimeConfig> ServerTime() { return Instance()._serverTime; }
     static Config<TutorialConfig> Tutorial() { return Instance()._tutorial; }
     static Config<UpgradesConfig> Upgrades() { return Instance()._upgrades; }
     static Config<WalletConfig> Wallet() { return Instance()._wallet; }
@@ -115,6 +117,7 @@ private:
     Config<PlayersInfoConfig> _playersInfo;
     Config<PoolConfig> _pool;
     Config<RarityConfig> _rarity;
+    Config<ServerTimeConfig> _serverTime;
     Config<StatsConfig> _stats;
     Config<TooltipConfig> _tooltip;
     Config<TrophyRoadConfig> _trophyRoad;

@@ -18,6 +18,12 @@ public:
           _set([&member](const SaveValue& value) { member = value.As<T>(); }),
           _check([](const SaveValue& value) { value.As<T>(); }) {}
 
+    /// For a member that must be loaded through its setter.
+    template <class T, std::invocable<T> Setter>
+    Saveable(std::string_view name, T& member, Setter set) : Saveable(name, member) {
+        _set = [set](const SaveValue& value) { set(value.As<T>()); };
+    }
+
     /// The owner fills it in when the save lacks it.
     Saveable& Initializable() {
         _isInitializable = true;
