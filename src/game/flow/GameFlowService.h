@@ -21,6 +21,23 @@ public:
 
     void PreloadGame();
 
+    /// From the lobby to the search, and back.
+    void StartOpponentSearch();
+    void ExitOpponentSearch();
+
+    void StartGame();
+
+    /// Ends a skill choice, whether or not anything was picked.
+    void SkillSelected();
+
+    /// The next wave has started, or the level has been won, when this returns.
+    void WinWave();
+    void WinGame();
+    void LoseGame();
+
+    /// Swaps the running battle for a new one of the current level.
+    void DebugStartGame();
+
     void PauseGame();
     void UnpauseGame();
     bool IsPaused() const { return _isPaused; }
