@@ -9,6 +9,7 @@
 #include "game/ui/audio/AudiosConfig.h"
 #include "game/ui/cameras/CameraConfig.h"
 #include "game/ui/feedback/FeedbackConfig.h"
+#include "game/ui/windows/TooltipWindow.h"
 #include "game/ui/windows/WindowsConfig.h"
 
 using namespace engine;
@@ -45,6 +46,10 @@ Task<> ConfigsData::LoadConfigs() {
         Load(ConfigPath::ABWrapperExample, _abWrapperTestConfig, /*variant=*/0),
         Load(ConfigPath::ServerTime, _serverTime),
     });
+}
+
+Task<> ConfigsData::LoadTooltipConfig() {
+    return Load(ConfigPath::Tooltip, Instance()._tooltip);
 }
 
 } // namespace game

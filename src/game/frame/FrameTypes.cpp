@@ -5,7 +5,10 @@
 #include "game/frame/configs/AppConfig.h"
 #include "game/frame/configs/ColorConfig.h"
 #include "game/frame/configs/ConfigABWrapper.h"
+#include "game/frame/fsm/StateMachine.h"
 #include "game/frame/pool/PoolConfig.h"
+#include "game/frame/tools/LookIntoTheCameraUpdate.h"
+#include "game/frame/tools/OpponentSearchScreenTween.h"
 
 using namespace engine;
 
@@ -13,7 +16,14 @@ namespace game {
 
 void RegisterFrameTypes(TypeRegistry& types) {
     types.AddAssets<AppConfig, ColorConfig, ConfigABWrapper, PoolConfig>();
-    types.AddComponents<OrrinWrapper>();
+    types.AddComponents<LookIntoTheCameraUpdate, OpponentSearchScreenTween, OrrinWrapper>();
+
+    // With their namespace, since the battle's units have states of their own.
+    types.AddKind<Component, fsm::StateMachine>("fsm.StateMachine");
+    types.AddKind<Component, fsm::ChaseTargetState>("fsm.ChaseTargetState");
+    types.AddKind<Component, fsm::DefaultAttackState>("fsm.DefaultAttackState");
+    types.AddKind<Component, fsm::IdleState>("fsm.IdleState");
+    types.AddKind<Component, fsm::PathFollowingState>("fsm.PathFollowingState");
 }
 
 } // namespace game

@@ -10,6 +10,7 @@
 #include "engine/core/ScopeExit.h"
 #include "engine/net/NetworkClient.h"
 #include "game/frame/configs/ConfigsData.h"
+#include "game/frame/tools/TextExtensions.h"
 #include "game/server_time/NtpTimeProvider.h"
 #include "game/server_time/ServerTimeConfig.h"
 
@@ -160,8 +161,7 @@ Task<> ServerTimeService::FetchAndLogTime(std::shared_ptr<const TimeApiRequest> 
     const Task<TimeResult> fetch = FetchTimeAsync(api, {});
     const TimeResult result = co_await fetch;
     const auto milliseconds = static_cast<int>((Time().HighResolutionSeconds() - start) * 1000.0);
-    const std::string duration =
-        fmt::format("<color=#{}>{}</color>", (result.IsValid ? kCyan : kRed).ToHex(), milliseconds);
+    const std::string duration = WrapInColor(fmt::to_string(milliseconds), result.IsValid ? kCyan : kRed);
     if (result.IsValid) {
         Log().Warning("Server: {}, Time: {}, Duration: {} ms", api->MaskedUrl(), ToText(result.Time), duration);
     } else {

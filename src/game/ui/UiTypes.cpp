@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "game/ui/cameras/CameraConfig.h"
 #include "game/ui/feedback/FeedbackConfig.h"
+#include "game/ui/windows/TooltipWindow.h"
 #include "game/ui/windows/UiFader.h"
 #include "game/ui/windows/WindowsConfig.h"
 
@@ -11,8 +12,8 @@ using namespace engine;
 namespace game {
 
 void RegisterUiFrameTypes(TypeRegistry& types) {
-    types.AddAssets<CameraConfig, FeedbackConfig, WindowsConfig>();
-    types.AddComponents<CameraHandler, DefaultFader, ScaleWindowFader, ScaleWithFadeWindowFader>();
+    types.AddAssets<CameraConfig, FeedbackConfig, TooltipConfig, WindowsConfig>();
+    types.AddComponents<CameraHandler, DefaultFader, ScaleWindowFader, ScaleWithFadeWindowFader, TooltipWindow>();
 }
 
 } // namespace game

@@ -22,6 +22,7 @@ inline constexpr const char* Pool = "Configs/PoolConfig";
 inline constexpr const char* Rarity = "Configs/RarityConfig";
 inline constexpr const char* ServerTime = "Configs/ServerTimeConfig";
 inline constexpr const char* Stats = "Configs/StatsConfig";
+inline constexpr const char* Tooltip = "Configs/TooltipConfig";
 inline constexpr const char* TrophyRoad = "Configs/TrophyRoadConfig";
 inline constexpr const char* Tutorial = "Configs/Tutorials/TutorialConfig";
 inline constexpr const char* Ui = "Configs/WindowsConfig";

@@ -86,6 +86,9 @@ public:
     static Configs<LootboxConfig> LootboxConfigs() { return Instance()._lootboxes; }
     static Config<TooltipConfig> GetTooltipConfig() { return Instance()._tooltip; }
 
+    /// For whoever opens a tooltip.
+    static engine::Task<> LoadTooltipConfig();
+
     ~ConfigsData() override;
 
 private:
