@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+enum class ActorState { IDLE, CHASE, ATTACK, MOVE, OutOfHole };
+
+} // namespace game
