@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Curve.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/TweenSequence.h"
+#include "game/frame/pool/IPoolable.h"
+#include "game/frame/tools/TweenSettings.h"
+
+namespace engine {
+class WorldText;
+}
+
+namespace game {
+
+/// The number that floats up from a hit. Get one from `UIService::ShowDamage`, put it in its place, and send it off
+/// with `Setup(flyDirection)`; it then finds its own way back to the pool.
+class DamageView final : public engine::Component, public IPoolable {
+public:
+    static void Describe(engine::Fields<DamageView>& fields);
+
+    /// Becomes its child, a little off centre.
+    void Setup(engine::Ref<engine::Transform> damageReceiver);
+
+    /// 1 flies up the screen and -1 down.
+    void Setup(int flyDirection);
+
+    /// Takes the place of the amount shown, unless it is 0.
+    void ShowDamage(int damage);
+
+    void SetTextColor(engine::Color color);
+    void SetTextFont(float size);
+    void Despawn();
+
+    engine::Ref<engine::Transform> DamageReceiver() const { return _damageReceiver; }
+
+    void OnSpawn() override;
+    void OnDespawn() override {}
+
+private:
+    void OnCreate() override { RememberRest(); }
+
+    void RememberRest();
+    void Tilt();
+    engine::TweenSequence Fly(int flyDirection);
+    engine::TweenSequence Vanish();
+
+    engine::Ref<engine::Transform> movingRoot;
+    engine::Ref<engine::Transform> punchRoot;
+    engine::Ref<engine::WorldText> numberText;
+    float flyPunchScaleDuration = 0.1f;
+    engine::Curve flyPunchScaleCurve;
+    float flyTime = 0.5f;
+    float flyDistance = 0.0f;
+    engine::Curve flyMoveCurve;
+    float fadeTime = 0.3f;
+    float endSize = 0.9f;
+    float randomPos = 0.1f;
+
+    // Nothing reads these two.
+    float hideTweenDelay = 0.4f;
+    TweenSettings<float> punchAnimationParams;
+
+    float originalScale = 1.0f;
+    engine::Vec3 originalMovingRootPosition{0.0f};
+    int currentDamage = 0;
+    engine::Ref<engine::Transform> _damageReceiver;
+    engine::TweenSequence _sequence;
+};
+
+} // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "game/ui/progress_bar/BattleProgressBar.h"
+#include "game/ui/progress_bar/SimpleBars.h"
+#include "game/ui/windows/Window.h"
+
+namespace engine {
+class Button;
+}
+
+namespace game {
+
+class BossWavePopUp;
+class HeroActor;
+class HeroInfoItem;
+
+/// The battle's HUD. It works nothing out: the level, the spawner and the battle find it and tell it what to show.
+class GameplayWindow final : public Window {
+public:
+    static void Describe(engine::Fields<GameplayWindow>& fields);
+
+    /// Cards that are left over are hidden.
+    void SetUpHeroInfoItems(const std::vector<engine::Ref<HeroActor>>& heroes);
+
+    /// Shows the number of the current wave.
+    void SetWaveInfo();
+
+    void UpdateHealthProgress(float value, bool isPlayer) { battleProgressBar->UpdateHealthProgress(value, isPlayer); }
+    void ItsBossWave();
+
+    engine::Ref<BattleProgressBar> GetBattleProgressBar() const { return battleProgressBar; }
+    engine::Ref<WaveProgressBar> GetWaveProgressBar() const { return _waveProgressBar; }
+    engine::Ref<ExperienceBar> GetExperienceBar() const { return _experienceBar; }
+    engine::Ref<TimerFillProgress> GetTimerFillProgress() const { return _timerFillProgress; }
+
+private:
+    void OnCreate() override;
+
+    void BindCheats();
+
+    engine::Ref<engine::Button> _winWaveButton;
+    engine::Ref<engine::Button> _winLevelButton;
+    engine::Ref<engine::Button> _loseButton;
+    engine::Ref<engine::Text> _levelText;
+    engine::Ref<engine::Text> _waveText;
+    engine::Ref<BattleProgressBar> battleProgressBar;
+    engine::Ref<WaveProgressBar> _waveProgressBar;
+    engine::Ref<ExperienceBar> _experienceBar;
+    engine::Ref<TimerFillProgress> _timerFillProgress;
+    engine::Ref<BossWavePopUp> bossWavePopUp;
+    std::vector<engine::Ref<HeroInfoItem>> heroInfoItems;
+};
+
+} // namespace game
