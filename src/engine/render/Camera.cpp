@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/input/Screen.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Stage.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ Ref<Camera> Camera::Main() {
 }
 
 View Camera::GetView() const {
-    const Vec2 pixels = glm::max(Screen().Size(), 1);
+    const Vec2 pixels = _targetTexture ? _targetTexture->Size() : glm::max(Screen().Size(), 1);
     const float pixelsPerUnit = std::min(pixels.x / viewSize.x, pixels.y / viewSize.y);
     const Quat rotation = GetTransform().Rotation();
 

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class RenderTexture;
+
 /// An orthographic camera that looks along its object's forward axis.
 class Camera final : public Component {
 public:
@@ -19,6 +21,10 @@ public:
     /// two fits exactly, and the other has room to spare on both sides.
     Vec2 ViewSize() const { return viewSize; }
     void SetViewSize(Vec2 size) { viewSize = size; }
+
+    /// With one, the camera draws into it instead of onto the screen, and its "screen" is that texture.
+    Ref<RenderTexture> TargetTexture() const { return _targetTexture; }
+    void SetTargetTexture(Ref<RenderTexture> texture) { _targetTexture = texture; }
 
     View GetView() const;
 
@@ -36,6 +42,8 @@ private:
     Vec2 viewSize{10.0f};
     Color background = kBlack;
     LayerMask layers = kAllLayers;
+
+    Ref<RenderTexture> _targetTexture;
 };
 
 /// The rule for a field that holds a view size.

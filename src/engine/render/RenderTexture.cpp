@@ -12,6 +12,12 @@ void RenderTexture::SetPixels(Bitmap bitmap) {
     ++_revision;
 }
 
+DrawList& RenderTexture::BeginScene() {
+    // A bitmap begins with its top row, and what GL draws with its bottom row.
+    _texture.onSheet = kUnitRect;
+    return _scene.emplace();
+}
+
 void RenderTexture::ForEachPatchSince(int /*revision*/, const PatchVisitor& visit) const {
     if (_bitmap.pixels.empty()) {
         visit(Vec2Int(0), Bitmap::Blank(Size()));

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class DrawList;
+
 /// The pixels behind one or more `Texture`s, which the renderer copies to the GPU when they are first drawn and
 /// whenever they have changed. It exists with or without a GL context.
 class Sheet : public Tracked {
@@ -28,6 +30,9 @@ public:
 
     /// Visits what has changed after that revision; after 0, everything.
     virtual void ForEachPatchSince(int revision, const PatchVisitor& visit) const = 0;
+
+    /// What the renderer is to draw into it each frame, if its picture comes from a camera.
+    virtual const DrawList* Scene() const { return nullptr; }
 
 protected:
     Sheet(Vec2Int size, std::optional<int> layer) : _size(size), _layer(layer) {}

@@ -1,6 +1,7 @@
 #include "engine/render/Stage.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -8,7 +9,7 @@ namespace engine {
 Ref<Camera> Stage::MainCamera() {
     Camera* first = nullptr;
     cameras.ForEach([&](Camera& camera) {
-        if (first == nullptr) {
+        if (first == nullptr && !camera.TargetTexture()) {
             first = &camera;
         }
     });
@@ -31,6 +32,11 @@ void Stage::TurnBillboards() {
 }
 
 void Stage::Draw(DrawList& list) {
+    cameras.ForEach([this](const Camera& camera) {
+        if (const Ref<RenderTexture> target = camera.TargetTexture()) {
+            Draw(target->BeginScene(), camera);
+        }
+    });
     if (const Ref<Camera> camera = MainCamera()) {
         Draw(list, *camera);
     }

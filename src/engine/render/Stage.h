@@ -15,7 +15,7 @@ namespace engine {
 /// The world as it is seen: the enabled cameras and what they can draw.
 class Stage {
 public:
-    /// The camera that was enabled first.
+    /// The first to be enabled of the cameras that have no target texture.
     Ref<Camera> MainCamera();
 
     /// Puts the main camera where the virtual camera that was enabled last wants it.
@@ -24,7 +24,7 @@ public:
     /// Gives every billboard the main camera's rotation; nothing if there is none.
     void TurnBillboards();
 
-    /// Adds what the main camera sees; nothing if there is none.
+    /// Adds what the main camera sees, if there is one, and has the cameras with a target texture film theirs.
     void Draw(DrawList& list);
 
     Roster<Billboard> billboards;

@@ -1,4 +1,5 @@
 #include "engine/render/Atlas.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RawImage.h"
@@ -182,6 +183,22 @@ TEST_F(PixelTest, ARenderTextureShowsItsLatestPixelsUprightUntilItIsReleased) {
 
     texture.reset();
     EXPECT_THAT(Capture().At(At(500, 1000)), HasColor("#808080"));
+}
+
+TEST_F(PixelTest, ACameraWithATargetTextureDrawsIntoItUprightAndLeavesTheScreenAlone) {
+    Place("position: [99.5, -0.5, 0]", "sprite: Art/Flag");
+    const auto camera = Spawn<Camera>(
+        R"({transform: {position: [100, 0, -10]}, components: {Camera: {viewSize: 2, background: "#0F0"}}})");
+    RenderTexture texture(Vec2Int(64));
+    camera->SetTargetTexture(texture);
+    Show("{rect: {size: 400}, components: {RawImage: {}}}");
+    Get<RawImage>()->SetTexture(texture);
+
+    const Screenshot shot = Capture();
+    EXPECT_THAT(shot.At(At(450, 1050)), HasColor("#F00"));
+    EXPECT_THAT(shot.At(At(450, 950)), HasColor("#00F"));
+    EXPECT_THAT(shot.At(At(350, 850)), HasColor("#0F0"));
+    EXPECT_THAT(shot.At(At(100, 100)), HasColor("#808080"));
 }
 
 TEST_F(PixelTest, GlyphsMadeLaterShowAndNoOutlineCoversALetter) {

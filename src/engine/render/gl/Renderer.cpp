@@ -96,12 +96,17 @@ Renderer::Renderer() {
 }
 
 int Renderer::Draw(const DrawList& list, Vec2Int size) {
+    int drawCalls = 0;
+    _sheets.Update(list.Sheets());
+    for (const Sheet* sheet : list.Sheets()) {
+        drawCalls += sheet->Scene() != nullptr ? DrawScene(*sheet) : 0;
+    }
+
     Upload(list);
     const DrawList::Batch* backdrop = list.FindBackdrop(size);
     glViewport(0, 0, size.x, size.y);
     Clear(list, backdrop != nullptr);
 
-    int drawCalls = 0;
     std::size_t offset = 0;
     for (const DrawList::Batch& batch : list.Batches()) {
         const bool isHidden = backdrop != nullptr && &batch < backdrop && batch.state.cutOut != CutOut::Hole;
@@ -115,8 +120,18 @@ int Renderer::Draw(const DrawList& list, Vec2Int size) {
     return drawCalls;
 }
 
+int Renderer::DrawScene(const Sheet& sheet) {
+    GLint outer = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &outer);
+    const GlObject framebuffer = GlObject::Framebuffer();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.Name());
+    _sheets.Attach(sheet);
+    const int drawCalls = Draw(*sheet.Scene(), sheet.Size());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(outer));
+    return drawCalls;
+}
+
 void Renderer::Upload(const DrawList& list) {
-    _sheets.Update(list.Sheets());
     glBindVertexArray(_layout.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
     glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(list.Vertices())), list.Vertices().data(), GL_STREAM_DRAW);

@@ -25,6 +25,7 @@ private:
         auto operator<=>(const Variant&) const = default;
     };
 
+    int DrawScene(const Sheet& sheet);
     void Upload(const DrawList& list);
     void Apply(const DrawList::State& state, Vec2Int size);
     const GlObject& ProgramFor(Variant variant);

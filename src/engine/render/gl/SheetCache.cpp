@@ -50,6 +50,11 @@ void SheetCache::Bind(const Sheet* sheet) const {
     }
 }
 
+void SheetCache::Attach(const Sheet& sheet) const {
+    const GLuint texture = _copies.at(sheet.GetHandle()).texture.Name();
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+}
+
 void SheetCache::MakeRoomForPages(int count) {
     if (count <= _pageCount) {
         return;

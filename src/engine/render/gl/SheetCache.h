@@ -17,6 +17,9 @@ public:
     /// Null binds the array of atlas pages.
     void Bind(const Sheet* sheet) const;
 
+    /// Makes the copy, which is no page, what the bound framebuffer draws into.
+    void Attach(const Sheet& sheet) const;
+
 private:
     struct Copy {
         GlObject texture; ///< Empty for a page.
