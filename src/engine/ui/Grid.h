@@ -13,8 +13,12 @@ private:
     void Arrange() override;
 
     int ColumnCount() const;
+    Vec2 CellSize(Vec2 cellCount) const;
 
     Vec2 cell{0.0f};
+
+    /// With it, the cells grow as far as that to fill the object's parent.
+    std::optional<Vec2> maxCell;
     Vec2 spacing{0.0f};
     Edges padding;
 

@@ -123,6 +123,22 @@ children:
     EXPECT_EQ(Get("Cards/A")->AnchoredPosition(), Vec2(7, 7));
 }
 
+TEST_F(LayoutTest, AGridsCellsGrowToFillItsParentWithinTheirLimits) {
+    Show(R"(
+rect: {size: 100}
+children:
+  Cards:
+    rect: {anchor: Fill, pivot: [0.5, 1]}
+    components: {Grid: {cell: 100, maxCell: 200, spacing: 20, columns: 2, fit: Height}}
+    children: {A: {rect: {}}, B: {rect: {}}, C: {rect: {}}}
+)");
+    EXPECT_EQ(Get("Cards/C")->Size(), Vec2(100, 100));
+
+    Get()->SetSize({320, 900});
+    Step();
+    EXPECT_EQ(Get("Cards/C")->Size(), Vec2(150, 200));
+}
+
 } // namespace
 
 } // namespace engine
