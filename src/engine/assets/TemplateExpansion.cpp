@@ -71,7 +71,9 @@ public:
         if (const DataNode* base = overrides.Find("extends")) {
             // Naming a base starts the object afresh, so an inherited child can be swapped for another template.
             object.items.clear();
-            Extend(object, *base);
+            for (const DataNode& each : base->IsList() ? std::span(base->items) : std::span(base, 1)) {
+                Extend(object, each);
+            }
         }
         for (const DataNode& entry : overrides.items) {
             if (entry.key == "children") {

@@ -146,6 +146,14 @@ TEST_F(TemplateTest, EachCopyPointsIntoItselfBeforeItsHooksRun) {
     EXPECT_EQ(second->cheers, 1);
 }
 
+TEST_F(TemplateTest, LaterBasesAreLaidOverTheFirst) {
+    WriteContent("Crown.yaml", "{abstract: true, components: {Unit: {isBoss: true, speed: 5}}}");
+    const auto boss = Spawn<Unit>("{extends: [Grub, Crown], components: {Unit: {speed: 7}}}");
+    EXPECT_TRUE(boss->isBoss);
+    EXPECT_EQ(boss->speed, 7.0f);
+    EXPECT_TRUE(boss->GetTransform().Find("Shadow"));
+}
+
 TEST_F(TemplateTest, ExtendingAndEmbeddingOverrideFieldByField) {
     WriteContent("Base.yaml", "{abstract: true, components: {Lever: }}");
     const auto boss = Spawn<Unit>(R"(
