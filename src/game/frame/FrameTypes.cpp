@@ -18,6 +18,12 @@ void RegisterFrameTypes(TypeRegistry& types) {
     types.AddAssets<AppConfig, ColorConfig, ConfigABWrapper, PoolConfig>();
     types.AddComponents<LookIntoTheCameraUpdate, OpponentSearchScreenTween, OrrinWrapper>();
 
+    // What touches what on the battlefield. Zones are the areas that skills leave on the ground.
+    types.AddLayer("Ground", {6});
+    types.AddLayer("Unit", {7});
+    types.AddLayer("Shot", {8});
+    types.AddLayer("Zone", {9});
+
     // With their namespace, since the battle's units have states of their own.
     types.AddKind<Component, fsm::StateMachine>("fsm.StateMachine");
     types.AddKind<Component, fsm::ChaseTargetState>("fsm.ChaseTargetState");
