@@ -7,6 +7,9 @@
 #include "game/server_time/ServerTimeTypes.h"
 #include "game/ui/UiTypes.h"
 #include "game/ui/audio/AudioTypes.h"
+#include "game/ui/hud/HudTypes.h"
+#include "game/ui/progress_bar/ProgressBarTypes.h"
+#include "game/ui/tweens/UiTweenTypes.h"
 
 using namespace engine;
 
@@ -16,6 +19,9 @@ void RegisterGameTypes() {
     TypeRegistry& types = Types();
     RegisterFrameTypes(types);
     RegisterUiFrameTypes(types);
+    RegisterUiTweenTypes(types);
+    RegisterProgressBarTypes(types);
+    RegisterHudTypes(types);
     RegisterGameAudioTypes(types);
     RegisterServerTimeTypes(types);
     types.AddComponents<PreloadEntry>();

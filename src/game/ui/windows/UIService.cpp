@@ -3,6 +3,8 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/TypeName.h"
 #include "game/frame/configs/ConfigsData.h"
+#include "game/frame/pool/PoolsService.h"
+#include "game/ui/hud/DamageView.h"
 #include "game/ui/windows/WindowsConfig.h"
 
 using namespace engine;
@@ -29,6 +31,27 @@ void UIService::CloseAll() {
             window->Close();
         }
     }
+}
+
+Ref<DamageView> UIService::ShowDamage(Ref<Transform> damageReceiver, int damage, bool stackDamage) {
+    Ref<DamageView> single;
+    Ref<DamageView>& view = stackDamage ? _damageReceivers[damageReceiver] : single;
+    if (!view) {
+        view = SpawnDamage(damageReceiver);
+    }
+    view->ShowDamage(damage);
+    return view;
+}
+
+Ref<DamageView> UIService::SpawnDamage(Ref<Transform> damageReceiver) {
+    const Ref<DamageView> view = Service::Pools().Spawn(ConfigsData::Windows()->DamageViewPrefab());
+    view->Setup(damageReceiver);
+    return view;
+}
+
+void UIService::HideDamage(DamageView& damageView) {
+    _damageReceivers.erase(damageView.DamageReceiver());
+    Service::Pools().Despawn(damageView);
 }
 
 Ref<Window> UIService::FindFirst(const std::vector<Ref<Window>>& windows, const WindowFilter& filter) {

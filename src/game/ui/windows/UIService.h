@@ -15,6 +15,8 @@ class Canvas;
 
 namespace game {
 
+class DamageView;
+
 /// A layer of windows. The value is the sorting order of its canvas.
 enum class WindowGroup { Underlay = 0, Default = 1, Popup = 3, Overlay = 4 };
 
@@ -64,6 +66,11 @@ public:
     /// In the order they were opened.
     const std::vector<engine::Ref<Window>>& CurrentWindows() const { return currentWindows; }
 
+    /// With `stackDamage` a receiver has one number, which shows its latest hit; without, every hit gets its own.
+    engine::Ref<DamageView> ShowDamage(engine::Ref<engine::Transform> damageReceiver, int damage, bool stackDamage);
+    engine::Ref<DamageView> SpawnDamage(engine::Ref<engine::Transform> damageReceiver);
+    void HideDamage(DamageView& damageView);
+
     void DeInit() override { CloseAll(); }
 
     engine::Event<Window&> NewWindowOpened;
@@ -93,6 +100,7 @@ private:
     std::vector<engine::Ref<Window>> currentWindows;
     std::map<WindowGroup, engine::Ref<engine::Canvas>> _windowsGroup;
     std::map<engine::Ref<Window>, engine::Callback<>> _closingActions;
+    std::map<engine::Ref<engine::Transform>, engine::Ref<DamageView>> _damageReceivers;
     bool _areDisabledWindowsPrepared = false;
 };
 

@@ -1,6 +1,7 @@
 #include "game/ui/windows/WindowsConfig.h"
 
 #include "engine/assets/Fields.h"
+#include "game/ui/hud/DamageView.h"
 
 using namespace engine;
 
@@ -9,6 +10,7 @@ namespace game {
 void WindowsConfig::Describe(Fields<WindowsConfig>& fields) {
     fields.Add("canvasPrefab", &WindowsConfig::_canvasPrefab);
     fields.Add("windows", &WindowsConfig::_windows);
+    fields.Add("damageViewPrefab", &WindowsConfig::_damageViewPrefab).Optional();
     fields.Check(&WindowsConfig::FindRepeatedClass);
 }
 

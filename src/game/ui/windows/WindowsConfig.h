@@ -9,6 +9,8 @@
 
 namespace game {
 
+class DamageView;
+
 class WindowsConfig final : public engine::Asset {
 public:
     static void Describe(engine::Fields<WindowsConfig>& fields);
@@ -19,11 +21,14 @@ public:
     /// No two are of one class.
     const std::vector<engine::Template<Window>>& AllWindows() const { return _windows; }
 
+    const engine::Template<DamageView>& DamageViewPrefab() const { return _damageViewPrefab; }
+
 private:
     std::string FindRepeatedClass() const;
 
     engine::Template<engine::Canvas> _canvasPrefab;
     std::vector<engine::Template<Window>> _windows;
+    engine::Template<DamageView> _damageViewPrefab;
 };
 
 } // namespace game

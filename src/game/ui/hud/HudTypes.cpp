@@ -1,0 +1,15 @@
+#include "game/ui/hud/HudTypes.h"
+
+#include "engine/assets/Fields.h"
+#include "game/ui/hud/BossWavePopUp.h"
+#include "game/ui/hud/DamageView.h"
+
+using namespace engine;
+
+namespace game {
+
+void RegisterHudTypes(TypeRegistry& types) {
+    types.AddComponents<BossWavePopUp, DamageView>();
+}
+
+} // namespace game
