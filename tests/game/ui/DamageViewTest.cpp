@@ -1,0 +1,73 @@
+#include <set>
+
+#include "engine/text/WorldText.h"
+#include "game/frame/configs/ConfigsData.h"
+#include "game/ui/feedback/FeedbackConfig.h"
+#include "game/ui/hud/DamageView.h"
+#include "game/ui/windows/UIService.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+
+namespace game {
+namespace {
+
+class DamageViewTest : public GameTest {
+protected:
+    DamageViewTest() { StartServices(); }
+
+    static WorldText& Number(Ref<DamageView> view) {
+        return *view->Object().GetComponentInChildren<WorldText>(Search::IncludeInactive);
+    }
+
+    Ref<Transform> unit = GameObject::Create("Unit")->GetTransform();
+};
+
+TEST_F(DamageViewTest, ANumberFliesEitherWayAndComesBackFromThePoolAsNew) {
+    std::set<Ref<DamageView>> views;
+    for (const int direction : {1, -1, 1}) {
+        const Ref<DamageView> view = Service::UI().ShowDamage(unit, 42, false);
+        views.insert(view);
+        const WorldText& number = Number(view);
+        EXPECT_EQ(number.GetText(), "42");
+        EXPECT_EQ(number.FontSize(), ConfigsData::Feedbacks()->NormalDamageFontSize);
+        EXPECT_LT(glm::length(number.GetTransform().Position()), 0.15f);
+
+        view->Setup(direction);
+        view->SetTextFont(99.0f);
+        RunFor(0.55f);
+        EXPECT_GT(number.GetTransform().Position().y * static_cast<float>(direction), 0.3f);
+        EXPECT_EQ(number.GetColor().a, 1.0f);
+        EXPECT_NEAR(number.GetTransform().WorldScale().x, 0.1f, 0.01f);
+        RunFor(0.4f);
+        EXPECT_FALSE(view->Object().IsActive());
+    }
+    EXPECT_EQ(views.size(), 1u);
+}
+
+TEST_F(DamageViewTest, AHailOfHitsNeedsOnlyAsManyNumbersAsAreInTheAir) {
+    std::set<Ref<DamageView>> views;
+    for (int hit = 1; hit <= 50; ++hit) {
+        const Ref<DamageView> view = Service::UI().ShowDamage(unit, hit, false);
+        view->Setup(1);
+        views.insert(view);
+        RunFor(0.1f);
+    }
+    RunFor(1.0f);
+    EXPECT_LE(views.size(), 10u);
+    EXPECT_EQ(unit->ChildCount(), 0);
+}
+
+TEST_F(DamageViewTest, AStackedNumberShowsTheLatestHitUntilItIsGone) {
+    const Ref<DamageView> view = Service::UI().ShowDamage(unit, 5, true);
+    view->Setup(1);
+    EXPECT_EQ(Service::UI().ShowDamage(unit, 7, true), view);
+    EXPECT_EQ(Service::UI().ShowDamage(unit, 0, true), view);
+    EXPECT_EQ(Number(view).GetText(), "7");
+
+    RunFor(1.0f);
+    EXPECT_TRUE(Service::UI().ShowDamage(unit, 9, true)->Object().IsActive());
+}
+
+} // namespace
+} // namespace game
