@@ -1,0 +1,86 @@
+#include "game/ui/narrative/NarrativeView.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/async/Waits.h"
+#include "game/ui/narrative/NarrativeDialogConfig.h"
+#include "game/ui/narrative/NarrativeService.h"
+
+using namespace engine;
+
+namespace game {
+namespace {
+
+constexpr float kBubbleHideTime = 0.3f;
+
+} // namespace
+
+void NarrativeView::Describe(Fields<NarrativeView>& fields) {
+    fields.Add("CharacterLeft", &NarrativeView::CharacterLeft);
+    fields.Add("CharacterRight", &NarrativeView::CharacterRight);
+    fields.Add("TextView", &NarrativeView::TextView);
+    fields.Add("FlashObject", &NarrativeView::FlashObject);
+    fields.AddOperation("OnClick", &NarrativeView::OnClick);
+}
+
+void NarrativeView::OnCreate() {
+    const Ref<NarrativeEvents> events = Object().GetOrAddComponent<NarrativeEvents>();
+    events->OnNarrativeView.Add(this, &NarrativeView::OnNarrativeView);
+    events->OnStep.Add(this, &NarrativeView::PlayStep);
+    Object().SetActive(false);
+}
+
+void NarrativeView::PlayStep(const INarrativeStep* step) {
+    std::exchange(_stepLifetime, {}).Cancel();
+    _textIndex = 0;
+    _canClick = false;
+    _speech.reset();
+    RunStep(step).Forget();
+}
+
+void NarrativeView::PlayText(std::vector<std::string> speech) {
+    _speech = std::move(speech);
+    _canClick = _textIndex < _speech->size();
+    if (_canClick) {
+        TextView->PlayText((*_speech)[_textIndex++]);
+    } else {
+        Service::Narrative().PlayNextStep();
+    }
+}
+
+void NarrativeView::OnClick() {
+    if (!_canClick) {
+        return;
+    }
+    if (TextView->IsPlaying()) {
+        TextView->FinishText();
+    } else {
+        PlayText(*_speech);
+    }
+}
+
+Task<> NarrativeView::Wait(float seconds) const {
+    return Delay(seconds, TimeBase::Scaled, _stepLifetime.Token());
+}
+
+void NarrativeView::OnNarrativeView(bool isShown) {
+    if (isShown) {
+        TextView->Init();
+        CharacterLeft->Init();
+        CharacterRight->Init();
+        FlashObject->SetActive(false);
+    }
+    Object().SetActive(isShown);
+}
+
+Task<> NarrativeView::RunStep(const INarrativeStep* step) {
+    const CancellationToken isOver = _stepLifetime.Token();
+    TextView->Hide(kBubbleHideTime);
+    const Task<> routine = step->Trigger(this);
+    co_await routine;
+    // A text step without lines has asked for the next step itself, which has forgotten its speech.
+    if (!_speech && !isOver.IsCancellationRequested()) {
+        Service::Narrative().PlayNextStep();
+    }
+}
+
+} // namespace game

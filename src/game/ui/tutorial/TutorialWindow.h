@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CutoutMaskUI.h"
+#include "game/ui/windows/Window.h"
+
+namespace game {
+
+class TutorialButton;
+struct TutorialStep;
+
+/// Lies over the game while a tutorial runs. It dims all but a hole on the button that the player is to tap, and
+/// passes that tap on. Its timing is unscaled, so it works with the game paused.
+class TutorialWindow final : public Window {
+public:
+    static void Describe(engine::Fields<TutorialWindow>& fields);
+
+    /// Back to showing nothing.
+    void ResetMask();
+
+    /// If the button vanishes, leaves the screen or stays locked for `patience` seconds, the step is skipped.
+    void HighlightTutorialButton(TutorialButton& tutorialButton, const TutorialStep& tutorialStep);
+
+    /// An invisible cover that takes every tap.
+    void LockUIInputWithCover(bool isLock);
+    void EnableClickBlocker(bool enable) { _clickBlocker->SetActive(enable); }
+
+    /// The button on the hole, which is usable while the hand points at it.
+    engine::Button& HoleButton() const { return *_invertedMaskButton; }
+
+private:
+    void OnCreate() override;
+    void OnFrame(float deltaTime) override;
+
+    void FadeInDim(const TutorialStep& step);
+    void OfferHole();
+    void FollowButton();
+    bool CanReachButton() const;
+    void OnHoleTapped();
+
+    engine::Ref<engine::GameObject> _clickBlocker;
+    engine::Ref<engine::Transform> _handParent;
+    engine::Ref<engine::Transform> _maskHolder;
+    engine::Ref<engine::Image> _invertedMaskImage;
+    engine::Ref<engine::Image> _bouncingHandImage;
+    engine::Ref<engine::CanvasGroup> _bouncingHandCanvasGroup;
+    engine::Ref<engine::Button> _invertedMaskButton;
+    engine::Ref<engine::CutoutMaskUI> _overlayImage;
+    float patience = 1.0f;
+
+    const TutorialStep* _currentTutorialStep = nullptr;
+    engine::Ref<TutorialButton> _currentTutorialButton;
+    engine::Color _overlayColor;
+    float _secondsOutOfReach = 0.0f;
+};
+
+} // namespace game
