@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 #include <glm/glm.hpp>
@@ -28,6 +30,11 @@ int RoundHalfToEven(float value);
 int FloorToInt(float value);
 int CeilToInt(float value);
 int TruncateToInt(float value);
+
+inline int SaturateToInt(std::int64_t value) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 inline float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);

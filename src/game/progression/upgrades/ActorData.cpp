@@ -1,0 +1,17 @@
+#include "game/progression/upgrades/ActorData.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/particles/ParticleSystem.h"
+
+using namespace engine;
+
+namespace game {
+
+void ActorData::Describe(Fields<ActorData>& fields) {
+    fields.Inherit<UpgradeData>();
+    fields.Add("DeathFx", &ActorData::DeathFx).Optional();
+    fields.Add("HitFx", &ActorData::HitFx).Optional();
+    fields.Add("Experience", &ActorData::Experience).AtLeast(0);
+}
+
+} // namespace game

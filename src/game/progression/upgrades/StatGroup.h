@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "game/progression/upgrades/IStat.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}
+
+namespace game {
+
+/// Whether a value is shown times a hundred, or as it is. Both get a percent sign.
+enum class StatDisplay { Fraction, Raw };
+
+StatDisplayData DisplayStat(float value, StatDisplay display, const StatViewData* statViewData);
+
+/// What the value classes of all families are made from.
+template <class Number, StatApplyType kApplyType, StatDisplay kDisplay>
+struct Stat : IStat {
+    StatApplyType GetStatApplyType() const final { return kApplyType; }
+
+    StatDisplayData GetDisplayedData(const IStat* targetStat, const StatViewData* statViewData) const final {
+        const Number shown = targetStat != nullptr ? dynamic_cast<const Stat&>(*targetStat).Value - Value : Value;
+        return DisplayStat(static_cast<float>(shown), kDisplay, statViewData);
+    }
+
+    int CompareTo(const IStat* other) const final {
+        if (other == nullptr || typeid(*other) != typeid(*this)) {
+            return 0;
+        }
+        const Number otherValue = static_cast<const Stat*>(other)->Value;
+        return int(Value > otherValue) - int(Value < otherValue);
+    }
+
+    Number Value{};
+};
+
+/// All that a table does without knowing its family.
+class StatTable : public IStatGroup {
+public:
+    StatDisplayData GetDisplayedData(int level, bool onlyDelta, int targetDeltaLevel) const final;
+
+protected:
+    /// Logs the error if not.
+    bool RequireLevel(int level) const;
+};
+
+/// A data file writes it as a list, as one number, or as "1.5 x10" for ten levels of the same.
+template <class T>
+class StatGroup : public StatTable {
+public:
+    /// Defined where the families are registered.
+    static void Describe(engine::Fields<StatGroup>& fields);
+
+    const std::vector<T>& Stats() const { return _stats; }
+
+    const std::type_info& StatType() const final { return typeid(T); }
+    const T* GetByLevel(int level) const final { return RequireLevel(level) ? &_stats[level - 1] : nullptr; }
+    int MaxLevel() const final { return static_cast<int>(_stats.size()); }
+
+private:
+    std::vector<T> _stats;
+};
+
+} // namespace game
