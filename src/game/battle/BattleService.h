@@ -14,6 +14,7 @@ class EnemyManager;
 class GameplayWindow;
 class IDamageReceiver;
 class LevelData;
+struct WaveData;
 
 /// Runs one battle at a time: builds the castles, starts the waves, ticks both sides, counts their experience and
 /// turns a fallen castle into a win or a loss.
@@ -85,6 +86,11 @@ private:
     void InitCastle(CastleActor& castle, int teamId);
     void StopListeningTo(CastleActor& castle);
     engine::Task<> DropCastlesNextFrame();
+
+    const WaveData& CurrentWave() const;
+
+    /// From a battle's start until it is won or lost.
+    bool IsUndecided() const;
 
     void ShowPlayerExperience(float progress);
     void OfferSkills();

@@ -3,18 +3,16 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/battle/skill/SkillPool.h"
 
 namespace game {
 
 class CastleActor;
-class HeroActor;
-class HeroData;
-class SkillData;
 
 /// The opponent's mind: it keeps a pool of its heroes' skills and picks one whenever it has earned a choice.
 class CastleAI final : public engine::Tracked {
 public:
-    using Skills = std::vector<const SkillData*>;
+    using Skills = SkillPool::Skills;
 
     /// Returns the level's left, middle and right hero; a place may be empty.
     std::vector<const HeroData*> Initialize(CastleActor& castleActor);
@@ -37,16 +35,15 @@ public:
     void OnSkillChosen(const SkillData& skill);
 
     /// One entry for each copy.
-    const Skills& AvailableSkills() const { return _availableSkills; }
-    const Skills& SelectedSkills() const { return _selectedSkills; }
+    const Skills& AvailableSkills() const { return _pool.Available(); }
+    const Skills& SelectedSkills() const { return _pool.Selected(); }
 
 private:
     const SkillData* Choose(const Skills& offer) const;
     const SkillData* ChooseForStrongestHero(const Skills& offer) const;
 
     engine::Ref<CastleActor> _castleActor;
-    Skills _availableSkills;
-    Skills _selectedSkills;
+    SkillPool _pool;
 };
 
 } // namespace game

@@ -38,8 +38,8 @@ public:
     void ApplyHeal(int hp, bool shouldIncreaseMaxHealthWhenFull) override;
 
     // Each scales its health and fills it.
-    void ApplyStatsMultiplier(float multiplier);
-    void ApplyAHLMultiplier();
+    void ApplyStatsMultiplier(float multiplier) { ScaleHealth(multiplier); }
+    void ApplyAHLMultiplier() { ScaleHealth(AHLMultiplier()); }
 
     /// Shakes harder and harder, and falls apart.
     void DestroyCastle();
@@ -51,7 +51,7 @@ public:
     /// The levels that the opponent's heroes are to have, in any order. It comes before `Init`.
     void AssingHeroesLevel(std::vector<int> heoresLevels);
 
-    /// On the next free place.
+    /// On the place whose turn it is.
     engine::Ref<HeroActor> SpawnHero(const HeroData& heroData, int level);
 
     /// The first hero who has the skill; empty if none does.
@@ -72,7 +72,6 @@ private:
     void DeathFx() override;
 
     bool IsPlayers() const;
-    void SetBaseHealth(int baseHealth);
     void SpawnPlayerHeroes();
     void SpawnEnemyHeroes();
     int CalculateEnemyHeroLevel(std::size_t index) const;

@@ -74,6 +74,7 @@ public:
 private:
     std::vector<engine::Vec3> GenerateSpawnPoints(float startAngle) const;
     const WaveEnemyData& Batch() const;
+    void StartBatch(std::size_t index);
     void SelectSpawnPoints();
 
     void TickEnemies(float deltaTime);

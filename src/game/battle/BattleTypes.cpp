@@ -1,0 +1,19 @@
+#include "game/battle/BattleTypes.h"
+
+#include "engine/assets/Fields.h"
+#include "game/battle/BattleServiceConfig.h"
+#include "game/battle/CastleActor.h"
+#include "game/battle/EnemyManager.h"
+#include "game/battle/GameConfig.h"
+#include "game/progression/level/LevelContainer.h"
+
+using namespace engine;
+
+namespace game {
+
+void RegisterBattleTypes(TypeRegistry& types) {
+    types.AddAssets<BattleServiceConfig, GameConfig>();
+    types.AddComponents<CastleActor, EnemyManager, LevelContainer>();
+}
+
+} // namespace game
