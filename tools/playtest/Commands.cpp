@@ -1,0 +1,65 @@
+#include "playtest/Commands.h"
+
+#include <chrono>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "game/progression/level/LevelService.h"
+#include "playtest/Campaign.h"
+
+using namespace game;
+
+namespace playtest {
+namespace {
+
+double Rounded(double value) {
+    return std::round(value * 1000.0) / 1000.0;
+}
+
+double ResidentMegabytes() {
+    long pages = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> residentPages;
+    return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void PrintBattle(const BattleReport& battle) {
+    Print({{"level", battle.level},
+           {"won", battle.won},
+           {"castle_fell", battle.castleFell},
+           {"seconds", Rounded(battle.seconds)},
+           {"skill_choices", battle.skillChoices},
+           {"player_health", Rounded(battle.playerHealth)},
+           {"live_objects", battle.liveObjects},
+           {"rss_mb", Rounded(ResidentMegabytes())}});
+}
+
+} // namespace
+
+void Print(const Line& line) {
+    // A player's name is whatever the save held.
+    fmt::print("{}\n", line.dump(-1, ' ', false, Line::error_handler_t::replace));
+    std::fflush(stdout);
+}
+
+Line RunCampaign(Session& session, const CampaignRequest& request) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!request.filmFolder.empty()) {
+        session.Film(request.filmFolder);
+    }
+    session.Launch();
+    Campaign campaign(session, request.habits, PrintBattle);
+    campaign.Play(request.battles);
+
+    const std::chrono::duration<double> wallTime = std::chrono::steady_clock::now() - start;
+    return {{"battles", campaign.Battles().size()},
+            {"wins", std::ranges::count_if(campaign.Battles(), &BattleReport::won)},
+            {"level", Service::Level().CurrentLevelNo()},
+            {"game_seconds", Rounded(session.Seconds())},
+            {"wall_seconds", Rounded(wallTime.count())},
+            {"hash", fmt::format("{:016x}", campaign.Hash())}};
+}
+
+} // namespace playtest

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "playtest/Session.h"
+
+namespace engine {
+class Button;
+}
+
+namespace game {
+class LevelCompletedWindow;
+class LevelFailedWindow;
+class MenuWindow;
+class SkillUpgradeWindow;
+} // namespace game
+
+namespace playtest {
+
+struct Habits {
+    bool spendsCoins = true;
+
+    /// If not, every offer is closed.
+    bool picksSkills = true;
+};
+
+/// Someone who knows what to do in each window, and does it with one finger. To teach it a window, write a method
+/// that makes one move there and list it in the constructor.
+class Player {
+public:
+    Player(Session& session, Habits habits);
+
+    /// Looks at the screen for a moment, and then makes the most urgent move that it can, if there is any.
+    void Act();
+
+private:
+    /// `move` returns false if there is nothing to do in that window, or nothing yet.
+    template <class Window>
+    void Knows(bool (Player::*move)(Window&));
+
+    bool Tap(engine::Ref<engine::Button> button);
+
+    bool ChooseSkill(game::SkillUpgradeWindow& window);
+    bool AcceptVictory(game::LevelCompletedWindow& window);
+    bool AcceptDefeat(game::LevelFailedWindow& window);
+    bool StartBattle(game::MenuWindow& window);
+
+    Session& _session;
+    Habits _habits;
+
+    /// Its own, so that making up its mind does not change the game's luck.
+    engine::RandomGenerator _random;
+
+    /// The most urgent first.
+    std::vector<std::function<bool()>> _moves;
+};
+
+} // namespace playtest
