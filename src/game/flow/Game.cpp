@@ -9,6 +9,7 @@
 #include "game/ui/audio/AudioTypes.h"
 #include "game/ui/hud/HudTypes.h"
 #include "game/ui/progress_bar/ProgressBarTypes.h"
+#include "game/ui/tutorial/TutorialTypes.h"
 #include "game/ui/tweens/UiTweenTypes.h"
 
 using namespace engine;
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
     RegisterUiTweenTypes(types);
     RegisterProgressBarTypes(types);
     RegisterHudTypes(types);
+    RegisterTutorialTypes(types);
     RegisterGameAudioTypes(types);
     RegisterServerTimeTypes(types);
     types.AddComponents<PreloadEntry>();

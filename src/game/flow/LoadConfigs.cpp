@@ -9,6 +9,10 @@
 #include "game/ui/audio/AudiosConfig.h"
 #include "game/ui/cameras/CameraConfig.h"
 #include "game/ui/feedback/FeedbackConfig.h"
+#include "game/ui/input/JoystickConfig.h"
+#include "game/ui/narrative/NarrativeDialogConfig.h"
+#include "game/ui/narrative/NarrativeService.h"
+#include "game/ui/tutorial/TutorialDataConfig.h"
 #include "game/ui/windows/TooltipWindow.h"
 #include "game/ui/windows/WindowsConfig.h"
 
@@ -42,8 +46,13 @@ Task<> ConfigsData::LoadConfigs() {
         Load(ConfigPath::AudiosConfig, _audios),
         Load(ConfigPath::Camera, _camera),
         Load(ConfigPath::ABWrapperExample, _abWrapperTestConfig),
+        Load(ConfigPath::Tutorial, _tutorial),
+        Load(ConfigPath::Narrative, _narrative),
+        Load(ConfigPath::Joystick, _joystick),
         Load(ConfigPath::Color, _color),
         Load(ConfigPath::ABWrapperExample, _abWrapperTestConfig, /*variant=*/0),
+        LoadFolder(ConfigPath::TutorialConfigs, _tutorials),
+        LoadFolder(ConfigPath::NarrativeDialogConfigs, _narrativeDialogs),
         Load(ConfigPath::ServerTime, _serverTime),
     });
 }

@@ -14,6 +14,10 @@
 #include "game/ui/audio/AudioService.h"
 #include "game/ui/cameras/CameraService.h"
 #include "game/ui/feedback/FeedbackService.h"
+#include "game/ui/input/JoystickService.h"
+#include "game/ui/input/TouchService.h"
+#include "game/ui/narrative/NarrativeService.h"
+#include "game/ui/tutorial/TutorialService.h"
 #include "game/ui/windows/UIService.h"
 
 using namespace engine;
@@ -30,6 +34,7 @@ void Build() {
 /// services above it, and every saveable needs the first.
 void BuildServices() {
     Build<SaveService>();
+    Build<TouchService>();
     Build<ServerTimeService>();
     Build<TimerService>();
     Build<GlobalEventService>();
@@ -42,6 +47,9 @@ void BuildServices() {
     Build<GameFlowService>();
     Build<CameraService>();
     Build<SceneManagerService>();
+    Build<TutorialService>();
+    Build<NarrativeService>();
+    Build<JoystickService>();
 }
 
 } // namespace

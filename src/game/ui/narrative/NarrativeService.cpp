@@ -46,10 +46,15 @@ void NarrativeService::PlayNextStep() {
     }
 }
 
+void NarrativeService::UncoverScreen() {
+    _events->OnUncover.Raise();
+}
+
 void NarrativeService::Hide() {
     _currentDialog = nullptr;
     _events->OnNarrativeView.Raise(false);
-    _callback();
+    // The callback may start the next dialog, and so replace itself.
+    std::exchange(_callback, {})();
 }
 
 } // namespace game

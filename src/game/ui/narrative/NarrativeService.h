@@ -28,6 +28,9 @@ public:
 
     void PlayNextStep();
 
+    /// For the rest of this dialog, what lies behind it is seen and can be tapped.
+    void UncoverScreen();
+
     /// Ends the dialog.
     void Hide();
 

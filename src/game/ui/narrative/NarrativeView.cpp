@@ -19,6 +19,7 @@ void NarrativeView::Describe(Fields<NarrativeView>& fields) {
     fields.Add("CharacterRight", &NarrativeView::CharacterRight);
     fields.Add("TextView", &NarrativeView::TextView);
     fields.Add("FlashObject", &NarrativeView::FlashObject);
+    fields.Add("backdrop", &NarrativeView::backdrop);
     fields.AddOperation("OnClick", &NarrativeView::OnClick);
 }
 
@@ -26,6 +27,7 @@ void NarrativeView::OnCreate() {
     const Ref<NarrativeEvents> events = Object().GetOrAddComponent<NarrativeEvents>();
     events->OnNarrativeView.Add(this, &NarrativeView::OnNarrativeView);
     events->OnStep.Add(this, &NarrativeView::PlayStep);
+    events->OnUncover.Add(this, [this] { backdrop->SetActive(false); });
     Object().SetActive(false);
 }
 
@@ -68,6 +70,7 @@ void NarrativeView::OnNarrativeView(bool isShown) {
         CharacterLeft->Init();
         CharacterRight->Init();
         FlashObject->SetActive(false);
+        backdrop->SetActive(true);
     }
     Object().SetActive(isShown);
 }

@@ -19,6 +19,7 @@ public:
     /// True shows the overlay, false hides it.
     engine::Event<bool> OnNarrativeView;
     engine::Event<const INarrativeStep*> OnStep;
+    engine::Event<> OnUncover;
 };
 
 /// The overlay on which dialogs are played. It is inactive between them.
@@ -48,6 +49,8 @@ private:
 
     void OnNarrativeView(bool isShown);
     engine::Task<> RunStep(const INarrativeStep* step);
+
+    engine::Ref<engine::GameObject> backdrop;
 
     engine::CancellationSource _stepLifetime;
     bool _canClick = false;

@@ -155,6 +155,7 @@ Task<> TutorialService::Perform(const TutorialStep* step, CancellationToken isOv
         case Type::Narrative_And_Highlight:
             Service::Narrative().Play(step->NarrativeDialogConfig, advance);
             if (!isOver.IsCancellationRequested()) {
+                Service::Narrative().UncoverScreen();
                 Highlight(*step);
             }
             co_return;

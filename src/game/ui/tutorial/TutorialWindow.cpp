@@ -30,6 +30,7 @@ void TutorialWindow::Describe(Fields<TutorialWindow>& fields) {
     fields.Add("bouncingHandCanvasGroup", &TutorialWindow::_bouncingHandCanvasGroup);
     fields.Add("invertedMaskButton", &TutorialWindow::_invertedMaskButton);
     fields.Add("overlayImage", &TutorialWindow::_overlayImage);
+    fields.Add("holeRim", &TutorialWindow::holeRim);
     fields.Add("patience", &TutorialWindow::patience).Above(0.0f);
 }
 
@@ -48,7 +49,7 @@ void TutorialWindow::ResetMask() {
     _invertedMaskImage->GetRect().SetSize(RectOf(*GetTransform().Parent()).Size() * kOpenHoleScale);
     // Or else the open hole would swallow the taps that a step without the click blocker means to let through.
     _invertedMaskImage->SetCatchesHits(false);
-    _bouncingHandImage->Object().SetActive(false);
+    ShowHand(false);
     _bouncingHandCanvasGroup->SetAlpha(1.0f);
 }
 
@@ -57,7 +58,6 @@ void TutorialWindow::HighlightTutorialButton(TutorialButton& tutorialButton, con
     _currentTutorialButton = tutorialButton;
     _secondsOutOfReach = 0.0f;
     _handParent->SetParent(_maskHolder);
-    _handParent->SetLocalPosition(kHandOffset);
     _maskHolder->Object().SetActive(true);
     FadeInDim(tutorialStep);
 
@@ -103,9 +103,14 @@ void TutorialWindow::FadeInDim(const TutorialStep& step) {
 }
 
 void TutorialWindow::OfferHole() {
-    _bouncingHandImage->Object().SetActive(true);
+    ShowHand(true);
     _invertedMaskButton->SetInteractable(true);
     FollowButton();
+}
+
+void TutorialWindow::ShowHand(bool isShown) {
+    _bouncingHandImage->Object().SetActive(isShown);
+    holeRim->SetActive(isShown);
 }
 
 void TutorialWindow::FollowButton() {
@@ -117,8 +122,19 @@ void TutorialWindow::FollowButton() {
                               ? Vec2(Service::Camera().Camera()->WorldToScreen(button.GetTransform().Position()))
                               : button.GetRect().ScreenRect().Center();
     _maskHolder->SetPosition(Vec3(onScreen, 0.0f));
+    PlaceHand();
     _bouncingHandCanvasGroup->SetAlpha(button.IsInteractable() ? 1.0f : 0.0f);
     _invertedMaskImage->SetCatchesHits(button.IsInteractable() && _invertedMaskButton->IsInteractable());
+}
+
+/// The hand comes from the lower right, unless the screen has no room for it there.
+void TutorialWindow::PlaceHand() {
+    const Vec2 reach = _bouncingHandImage->GetRect().Size() * Vec2(_maskHolder->WorldScale());
+    const Vec3 hole = _maskHolder->Position();
+    const Vec3 mirror(hole.x + reach.x > static_cast<float>(Screen().Size().x) ? -1.0f : 1.0f,
+                      hole.y < reach.y ? -1.0f : 1.0f, 1.0f);
+    _handParent->SetLocalPosition(kHandOffset * mirror);
+    _handParent->SetLocalScale(mirror);
 }
 
 bool TutorialWindow::CanReachButton() const {

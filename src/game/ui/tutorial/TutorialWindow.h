@@ -36,7 +36,9 @@ private:
 
     void FadeInDim(const TutorialStep& step);
     void OfferHole();
+    void ShowHand(bool isShown);
     void FollowButton();
+    void PlaceHand();
     bool CanReachButton() const;
     void OnHoleTapped();
 
@@ -48,6 +50,7 @@ private:
     engine::Ref<engine::CanvasGroup> _bouncingHandCanvasGroup;
     engine::Ref<engine::Button> _invertedMaskButton;
     engine::Ref<engine::CutoutMaskUI> _overlayImage;
+    engine::Ref<engine::GameObject> holeRim;
     float patience = 1.0f;
 
     const TutorialStep* _currentTutorialStep = nullptr;
