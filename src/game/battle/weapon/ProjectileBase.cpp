@@ -131,11 +131,15 @@ void ProjectileBase::SetTarget(Ref<IDamageReceiver> target) {
 }
 
 void ProjectileBase::OnEnable() {
-    Service::GameFlow().OnStateChanged.Add(this, &ProjectileBase::OnStateChanged);
+    _gameFlow = Service::GameFlow();
+    _gameFlow->OnStateChanged.Add(this, &ProjectileBase::OnStateChanged);
 }
 
 void ProjectileBase::OnDisable() {
-    Service::GameFlow().OnStateChanged.Remove(this, &ProjectileBase::OnStateChanged);
+    // At exit the services may go before the shots do.
+    if (_gameFlow) {
+        _gameFlow->OnStateChanged.Remove(this, &ProjectileBase::OnStateChanged);
+    }
 }
 
 void ProjectileBase::OnFrame(float deltaTime) {

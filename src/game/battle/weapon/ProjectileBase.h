@@ -17,6 +17,7 @@ class SphereCollider;
 namespace game {
 
 class ActorStats;
+class GameFlowService;
 class HeroActor;
 class ProjectileCollisionHandler;
 
@@ -100,6 +101,7 @@ private:
     engine::Template<engine::ParticleSystem> hitFx;
     std::vector<std::shared_ptr<ProjectileCollisionHandler>> collisionHandlers;
 
+    engine::Ref<GameFlowService> _gameFlow;
     bool _isInitialized = false;
     float _currentLife = 0.0f;
     int _targetTeamId = 0;
