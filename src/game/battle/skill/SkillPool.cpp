@@ -49,7 +49,8 @@ SkillPool::Skills SkillPool::Offerable() const {
         return std::ranges::find(_selected, skill) != _selected.end();
     };
     Skills offerable = _available;
-    std::erase_if(offerable, [&](const SkillData* skill) { return !std::ranges::all_of(skill->RequiredSkills, wasTaken); });
+    std::erase_if(offerable,
+                  [&](const SkillData* skill) { return !std::ranges::all_of(skill->RequiredSkills, wasTaken); });
     return offerable;
 }
 

@@ -18,8 +18,11 @@ constexpr float kStunnedSpeed = 0.0001f;
 
 BuffEffect::BuffEffect(const OnHitEffect& onHitEffect, BuffableStatType statType, float duration, float statMultiplier,
                        const ActorData* source, bool isStackable)
-    : StatusEffect(duration, source), _shownFx(onHitEffect.TroopFxType), _statType(statType),
-      _statMultiplier(statMultiplier), _isStackable(isStackable) {}
+    : StatusEffect(duration, source),
+      _shownFx(onHitEffect.TroopFxType),
+      _statType(statType),
+      _statMultiplier(statMultiplier),
+      _isStackable(isStackable) {}
 
 bool BuffEffect::CanImprove(const StatusEffect& effect) const {
     return dynamic_cast<const BuffEffect*>(&effect) != nullptr;
@@ -42,7 +45,9 @@ void BuffEffect::Undo() {
 
 DamageOverTimeEffect::DamageOverTimeEffect(const OnHitEffect& onHitEffect, float duration, int damagePerSecond,
                                            TroopFxType troopFxType, const ActorData* source)
-    : StatusEffect(duration, source), _shownFx(onHitEffect.TroopFxType), _troopFxType(troopFxType),
+    : StatusEffect(duration, source),
+      _shownFx(onHitEffect.TroopFxType),
+      _troopFxType(troopFxType),
       _damagePerSecond(damagePerSecond) {}
 
 void DamageOverTimeEffect::Reset(float duration, int damagePerSecond) {
@@ -86,7 +91,9 @@ void DamageOverTimeEffect::Tick(float seconds) {
 
 FreezeEffect::FreezeEffect(const OnHitEffect& onHitEffect, float duration, float creepSlowDownPercent,
                            float heroSlowDownPercent, const ActorData* source)
-    : StatusEffect(duration, source), _shownFx(onHitEffect.TroopFxType), _creepSlowDownPercent(creepSlowDownPercent),
+    : StatusEffect(duration, source),
+      _shownFx(onHitEffect.TroopFxType),
+      _creepSlowDownPercent(creepSlowDownPercent),
       _heroSlowDownPercent(heroSlowDownPercent) {}
 
 bool FreezeEffect::CanImprove(const StatusEffect& effect) const {

@@ -40,22 +40,19 @@ void BoomerangProjectile::Launch(Vec3 /*targetPosition*/) {
 void BoomerangProjectile::Movement(float deltaTime) {
     const Vec3 shooter = _damageData->Damager()->GetTransform().Position();
     switch (_leg) {
-    case Leg::Outward:
-        if (Fly(shooter, _targetPosition, deltaTime)) {
-            _leg = Leg::Returning;
-            _elapsedTime = 0.0f;
-        }
-        break;
-    case Leg::Returning:
-        if (Fly(_targetPosition, shooter, deltaTime)) {
-            EndFlight();
-        }
-        break;
-    case Leg::UnholyRang:
-        FlyToPatient(deltaTime);
-        break;
-    case Leg::Spent:
-        break;
+        case Leg::Outward:
+            if (Fly(shooter, _targetPosition, deltaTime)) {
+                _leg = Leg::Returning;
+                _elapsedTime = 0.0f;
+            }
+            break;
+        case Leg::Returning:
+            if (Fly(_targetPosition, shooter, deltaTime)) {
+                EndFlight();
+            }
+            break;
+        case Leg::UnholyRang: FlyToPatient(deltaTime); break;
+        case Leg::Spent: break;
     }
 }
 
