@@ -1,0 +1,97 @@
+#include "game/ui/screens/SkillUpgradeWindow.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "game/battle/skill/SkillData.h"
+#include "game/battle/skill/SkillService.h"
+#include "game/flow/GameFlowService.h"
+#include "game/frame/tools/TransformExtension.h"
+#include "game/ui/windows/UIService.h"
+
+using namespace engine;
+
+namespace game {
+namespace {
+
+constexpr int kOfferSize = 3;
+
+} // namespace
+
+void SkillUpgradeWindow::Describe(Fields<SkillUpgradeWindow>& fields) {
+    fields.Inherit<Window>();
+    fields.Add("skillCardPrefab", &SkillUpgradeWindow::skillCardPrefab);
+    fields.Add("skillCardRarePrefab", &SkillUpgradeWindow::skillCardRarePrefab);
+    fields.Add("skillCardEpicPrefab", &SkillUpgradeWindow::skillCardEpicPrefab);
+    fields.Add("skillCardAscensionPrefab", &SkillUpgradeWindow::skillCardAscensionPrefab);
+    fields.Add("container", &SkillUpgradeWindow::container);
+    fields.Add("rerollButton", &SkillUpgradeWindow::rerollButton).Optional();
+    fields.Add("closeButton", &SkillUpgradeWindow::closeButton);
+}
+
+void SkillUpgradeWindow::RerollButtonListner() {
+    const auto offer = Service::Skills().GetRandomSkills(kOfferSize);
+    if (offer.empty()) {
+        Log().Info("-[ NO MORE SKILL AVAILABLE ]-");
+        CloseButtonListner();
+        return;
+    }
+    for (int i = 0; i < std::min(std::ssize(offer), std::ssize(skillCards)); ++i) {
+        Deal(*offer[i], i);
+    }
+}
+
+void SkillUpgradeWindow::CloseButtonListner() {
+    Service::GameFlow().SkillSelected();
+    Close();
+}
+
+void SkillUpgradeWindow::OnWindowOpened() {
+    Log().Info("OnWindowOpened");
+    DestroyAllChildren(*container);
+    skillCards.clear();
+    for (int i = 0; const SkillData* skill : Service::Skills().GetRandomSkills(kOfferSize)) {
+        const Ref<SkillCardView> card = skillCards.emplace_back(CreateCard(skill->ItemRarity));
+        card->Object().SetName(fmt::format("SkillCardViewCommon{0}", i + 1));
+        card->OnSelected.Add(this, &SkillUpgradeWindow::CardSelectedListner);
+        Deal(*skill, i++);
+    }
+}
+
+Ref<SkillCardView> SkillUpgradeWindow::CreateCard(ItemRarity rarity) {
+    switch (rarity) {
+        case ItemRarity::Rare: return Instantiate(skillCardRarePrefab, container);
+        case ItemRarity::Epic: return Instantiate(skillCardEpicPrefab, container);
+        case ItemRarity::Ascension: return Instantiate(skillCardAscensionPrefab, container);
+        default: return Instantiate(skillCardPrefab, container);
+    }
+}
+
+void SkillUpgradeWindow::OnFirstRun() {
+    closeButton->Clicked.Add(this, &SkillUpgradeWindow::CloseButtonListner);
+    if (rerollButton) {
+        rerollButton->Clicked.Add(this, &SkillUpgradeWindow::RerollButtonListner);
+    }
+}
+
+void SkillUpgradeWindow::Deal(const SkillData& skill, int index) {
+    skillCards[index]->SetUpCard(skill, index);
+    skillCards[index]->Animate(index + 1);
+}
+
+void SkillUpgradeWindow::CardSelectedListner(int /*index*/) {
+    if (Service::Skills().CurrentAscensionSkill() == nullptr) {
+        Service::GameFlow().SkillSelected();
+    } else {
+        Service::UI().CreateWindow<AscensionSkillWindow>();
+    }
+    Close();
+}
+
+void AscensionSkillWindow::OnWindowOpened() {
+    const Ref<SkillCardView> card = CreateCard(ItemRarity::Ascension);
+    card->SetUpCard(*Service::Skills().CurrentAscensionSkill(), 0);
+    card->DontInteract();
+}
+
+} // namespace game
