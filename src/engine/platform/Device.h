@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Ambient.h"
@@ -38,6 +39,10 @@ public:
     /// In the player's browser. Throws `std::invalid_argument` unless it is an http or https address, since the
     /// system would as readily open a file or start a program.
     void OpenWebPage(const std::string& address);
+
+    /// The same for a page that the game ships. Throws `std::invalid_argument` unless it is an HTML file.
+    void OpenLocalPage(const std::filesystem::path& page);
+
     void Vibrate(Vibration vibration);
 
     /// In seconds. No system lets a game choose the delay, so all but `kNeverSleep` leave it to the player's setting.

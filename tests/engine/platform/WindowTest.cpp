@@ -56,6 +56,7 @@ TEST_F(WindowTest, TheDeviceOpensNothingButWebPages) {
     for (const char* address : {"file:///etc/passwd", "/bin/sh", "--help", ""}) {
         EXPECT_THROW(Device().OpenWebPage(address), std::invalid_argument) << address;
     }
+    EXPECT_THROW(Device().OpenLocalPage("/bin/sh"), std::invalid_argument);
 }
 
 } // namespace

@@ -10,6 +10,7 @@ void AppConfig::Describe(Fields<AppConfig>& fields) {
     fields.Add("TargetFrameRate", &AppConfig::TargetFrameRate);
     fields.Add("ScreenSleepTimeout", &AppConfig::ScreenSleepTimeout);
     fields.Add("AllowMultitouch", &AppConfig::AllowMultitouch);
+    fields.Add("PrivacyPolicyAddress", &AppConfig::PrivacyPolicyAddress);
 }
 
 } // namespace game

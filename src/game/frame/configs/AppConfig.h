@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/assets/Asset.h"
 
 namespace game {
@@ -12,6 +14,9 @@ public:
     int TargetFrameRate = 60;
     int ScreenSleepTimeout = -1; ///< -1 keeps the screen awake.
     bool AllowMultitouch = false;
+
+    /// An http or https address, or the path of an HTML page of the content.
+    std::string PrivacyPolicyAddress = "Pages/Privacy";
 };
 
 } // namespace game

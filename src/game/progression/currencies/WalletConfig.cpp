@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/render/Sprite.h"
+#include "game/ui/screens/FlyingCurrencyObject.h"
 
 using namespace engine;
 
@@ -12,6 +13,7 @@ void CurrencyData::Describe(Fields<CurrencyData>& fields) {
     fields.Add("InitialValue", &CurrencyData::InitialValue).AtLeast(0);
     fields.Add("Icon", &CurrencyData::Icon);
     fields.Add("TextSpriteId", &CurrencyData::TextSpriteId);
+    fields.Add("FlyingPrefab", &CurrencyData::FlyingPrefab).Optional();
 }
 
 void FlyingAmountData::Describe(Fields<FlyingAmountData>& fields) {

@@ -22,7 +22,7 @@ class FlyingCurrencyWindow final : public Window {
 public:
     static void Describe(engine::Fields<FlyingCurrencyWindow>& fields);
 
-    void StartAnimation(CurrencyFlight flight);
+    void StartAnimation(const CurrencyFlight& flight);
 
     engine::Event<> OnAnimationFinished;
 
@@ -30,18 +30,13 @@ public:
     engine::Event<> OnSequenceFinished;
 
 private:
-    engine::Ref<engine::RectTransform> FindTarget() const;
-    void Launch(int index);
-    void OnArrived(engine::Ref<FlyingCurrencyObject> icon, int index);
+    engine::Ref<engine::RectTransform> FindTarget(const CurrencyFlight& flight) const;
+    FlyingCurrencyObject& Launch(const CurrencyFlight& flight, engine::Ref<engine::RectTransform> target, float delay);
     void Finish();
 
     std::vector<FlyingCurrencyData> targetOverrides;
     float _prefabPositionDeviation = 0.0f;
     float _totalFlyTime = 0.0f;
-
-    CurrencyFlight _flight;
-    engine::Ref<engine::RectTransform> _target;
-    int _amountToAnimate = 0;
 };
 
 } // namespace game

@@ -18,6 +18,9 @@ private:
     void OnWindowOpened() override;
     void OnDestroy() override;
 
+    /// The pages are left as they are: closing one would save the game.
+    void OnApplicationQuit() override { _homeButtons.clear(); }
+
     void OnButtonSelected(HomeScreenButtonBase& selected);
 
     /// At level 2 it takes back the road's first hero, so that the tutorial can lead through winning her.

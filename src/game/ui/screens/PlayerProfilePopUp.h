@@ -27,7 +27,7 @@ public:
     void Close() override;
 
 private:
-    void OnCreate() override;
+    void OnWindowOpened() override;
 
     void CreateAvatarElements();
 

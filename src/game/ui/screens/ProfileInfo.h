@@ -29,10 +29,9 @@ public:
     static void Describe(engine::Fields<PlayerInfo>& fields);
 
 private:
-    void OnFirstRun() override;
+    void OnCreate() override;
 
-    void ShowName();
-    void ShowAvatar();
+    void Refresh();
 
     engine::Ref<engine::Text> playerNameText;
     engine::Ref<engine::Text> trophyText;

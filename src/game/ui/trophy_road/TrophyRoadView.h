@@ -48,6 +48,9 @@ private:
     engine::Ref<engine::Image> rewardsProgressFill;
     engine::Ref<engine::ScrollView> scrollRect;
 
+    /// Rides on the end of the filled part.
+    engine::Ref<engine::RectTransform> progressMarker;
+
     std::vector<engine::Ref<TrophyRewardElement>> rewardElements;
 };
 

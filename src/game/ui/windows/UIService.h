@@ -17,6 +17,8 @@ namespace game {
 
 class DamageView;
 
+struct CurrencyFlight;
+
 /// A layer of windows. The value is the sorting order of its canvas.
 enum class WindowGroup { Underlay = 0, Default = 1, Popup = 3, Overlay = 4 };
 
@@ -58,6 +60,8 @@ public:
     }
 
     void CloseAll();
+
+    void FlyCurrency(const CurrencyFlight& flight);
 
     engine::Ref<engine::Canvas> GetCanvas(WindowGroup windowGroup) const { return _windowsGroup.at(windowGroup); }
 

@@ -52,6 +52,10 @@ void Window::Close() {
     }
 }
 
+void Window::BringToFront() {
+    GetTransform().SetSiblingIndex(GetTransform().Parent()->ChildCount() - 1);
+}
+
 void Window::EndCloseProcess() {
     Closed.Raise();
     tcs.TrySetResult();

@@ -48,6 +48,9 @@ protected:
     /// A subclass that overrides it calls it first.
     void OnCreate() override;
 
+    /// Of the windows of its layer, which otherwise lie in the order they were made.
+    void BringToFront();
+
     /// When the fade-in has ended.
     virtual void OnWindowOpened() {}
     virtual void BeforeClosing() {}
