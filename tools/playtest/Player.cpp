@@ -1,12 +1,16 @@
 #include "playtest/Player.h"
 
+#include "engine/input/Screen.h"
 #include "engine/ui/Button.h"
 #include "game/frame/tools/EnumerableRandomExtensions.h"
+#include "game/ui/narrative/NarrativeService.h"
 #include "game/ui/screens/LevelCompletedWindow.h"
 #include "game/ui/screens/LevelFailedWindow.h"
 #include "game/ui/screens/MenuWindow.h"
 #include "game/ui/screens/SkillCardView.h"
 #include "game/ui/screens/SkillUpgradeWindow.h"
+#include "game/ui/tutorial/TutorialPopups.h"
+#include "game/ui/tutorial/TutorialWindow.h"
 #include "game/ui/windows/UIService.h"
 
 using namespace engine;
@@ -28,6 +32,7 @@ void Player::Knows(bool (Player::*move)(Window&)) {
 }
 
 Player::Player(Session& session, Habits habits) : _session(session), _habits(habits), _random(~session.Seed()) {
+    Knows(&Player::FollowTutorial);
     Knows(&Player::ChooseSkill);
     Knows(&Player::AcceptVictory);
     Knows(&Player::AcceptDefeat);
@@ -47,6 +52,16 @@ void Player::Act() {
 
 bool Player::Tap(Ref<Button> button) {
     return button && _session.Driver().Tap(*button);
+}
+
+/// While a tutorial runs it does what it is shown, and else waits.
+bool Player::FollowTutorial(TutorialWindow& window) {
+    if (const Ref<TutorialPopup> popup = Service::UI().TryGetWindow<TutorialPopup>()) {
+        Tap(popup->CloseButton());
+    } else if (!Tap(window.HoleButton()) && Service::Narrative().IsPlaying()) {
+        _session.Driver().Tap(Vec2(Screen().Size()) / 2.0f);
+    }
+    return true;
 }
 
 bool Player::ChooseSkill(SkillUpgradeWindow& window) {

@@ -15,6 +15,7 @@ class LevelCompletedWindow;
 class LevelFailedWindow;
 class MenuWindow;
 class SkillUpgradeWindow;
+class TutorialWindow;
 } // namespace game
 
 namespace playtest {
@@ -42,6 +43,7 @@ private:
 
     bool Tap(engine::Ref<engine::Button> button);
 
+    bool FollowTutorial(game::TutorialWindow& window);
     bool ChooseSkill(game::SkillUpgradeWindow& window);
     bool AcceptVictory(game::LevelCompletedWindow& window);
     bool AcceptDefeat(game::LevelFailedWindow& window);

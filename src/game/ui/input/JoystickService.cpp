@@ -1,6 +1,7 @@
 #include "game/ui/input/JoystickService.h"
 
 #include "game/frame/tools/VectorExtensions.h"
+#include "game/progression/level/LevelService.h"
 #include "game/ui/cameras/CameraService.h"
 #include "game/ui/input/JoystickWindow.h"
 #include "game/ui/windows/UIService.h"
@@ -20,6 +21,9 @@ void JoystickService::EnableJoystick() {
     }
     ++_firstTouchesOwed;
     _isEnabled = true;
+    if (Service::Level().CurrentLevelNo() == 1) {
+        _joystickWindow->SetConstantVisibility(true);
+    }
 }
 
 void JoystickService::DisableJoystick() {

@@ -21,7 +21,9 @@ TouchService& Service::Touch() {
     return Get<TouchService>();
 }
 
-TouchService::TouchService() : _isMobile(PlatformUtils::IsMobile()), _clickThreshold(SquaredClickDistance()) {}
+TouchService::TouchService() : TouchService(PlatformUtils::IsMobile()) {}
+
+TouchService::TouchService(bool isMobile) : _isMobile(isMobile), _clickThreshold(SquaredClickDistance()) {}
 
 void TouchService::TouchMoved(Vec2 delta) const {
     if (_isEnabled) {

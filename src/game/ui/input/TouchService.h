@@ -12,6 +12,7 @@ namespace game {
 class TouchService final : public IService {
 public:
     TouchService();
+    explicit TouchService(bool isMobile);
 
     /// Pinches and the wheel are reported even while it is off.
     void Enable(bool isEnabled) { _isEnabled = isEnabled; }

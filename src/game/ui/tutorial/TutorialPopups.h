@@ -18,6 +18,8 @@ class TutorialPopup : public Window {
 public:
     static void Describe(engine::Fields<TutorialPopup>& fields);
 
+    engine::Ref<engine::Button> CloseButton() const { return closeButton; }
+
 protected:
     void SetWords(std::string_view title, std::string_view description);
 
