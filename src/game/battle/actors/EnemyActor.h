@@ -39,6 +39,9 @@ public:
 
     bool IsOnPlayerSide() const;
 
+    /// How a creep measures its ranges, since the castle is as wide as the field.
+    float DistanceAlongZ(const IDamageReceiver& other) const;
+
     // Both multiply health, damage and armour, rounding down.
     void ApplyStatsMultiplier(float multiplier);
     void ApplyAHLMultiplier();
@@ -71,7 +74,8 @@ public:
 private:
     void OnCreate() override;
 
-    BaseActor& OpposingCastle() const;
+    engine::Ref<IDamageReceiver> OpposingCastle() const;
+    void RefreshSpeedAfterChangeOf(BuffableStatType statType);
     void ScaleStats(float multiplier);
     void SetTarget();
     void DealDamageToTarget();

@@ -40,6 +40,8 @@ public:
     float ApplyDamage(const DamageData& damage) override;
     void OnDespawn() override;
 
+    /// Initialised, and in a battle that is not paused or over.
+    bool IsFighting() const;
     ActorState CurrectState() const;
 
     /// Empty for a troop that strikes without a shot.
@@ -82,9 +84,6 @@ public:
 protected:
     TroopActor() = default;
 
-    /// Initialised, and in a battle that is not paused or over.
-    bool IsFighting() const;
-
     virtual void SetupSprites();
     virtual void TargetDeadListner(IDamageReceiver& /*target*/) {}
 
@@ -95,6 +94,8 @@ protected:
     engine::Ref<StateManager> stateManager;
 
 private:
+    void SetFlash(std::string_view propertyID, float amount);
+
     std::vector<TroopFx> troopEffects;
     std::vector<engine::Ref<engine::SpriteRenderer>> actorSprites;
     float flashDuration = 0.15f;
