@@ -34,6 +34,12 @@ void DestroyImmediateAllChildren(Transform& transform) {
     }
 }
 
+void SetAllActive(std::span<const Ref<GameObject>> objects, bool isActive) {
+    for (const Ref<GameObject>& object : objects) {
+        object->SetActive(isActive);
+    }
+}
+
 void SetLayer(Transform& transform, Layer layer) {
     for (const Ref<Transform>& each : transform.Object().GetComponentsInChildren<Transform>(Search::IncludeInactive)) {
         each->Object().SetLayer(layer);

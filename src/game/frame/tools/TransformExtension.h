@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 
 #include "engine/scene/Layer.h"
@@ -23,6 +24,8 @@ inline void RemoveChildren(engine::Transform& transform) {
 inline void RemoveChildrenImmediate(engine::Transform& transform) {
     DestroyImmediateAllChildren(transform);
 }
+
+void SetAllActive(std::span<const engine::Ref<engine::GameObject>> objects, bool isActive);
 
 /// Of its object and all below it.
 void SetLayer(engine::Transform& transform, engine::Layer layer);

@@ -5,10 +5,6 @@
 #include "engine/assets/Template.h"
 #include "engine/scene/Component.h"
 
-namespace engine {
-class Image;
-}
-
 namespace game {
 
 class HeroCardView;

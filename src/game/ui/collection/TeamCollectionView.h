@@ -11,7 +11,9 @@ public:
     void SwitchHero(engine::Ref<HeroCardView> heroCard);
 
     bool IsPickPending() const { return bool(_heroCardA); }
-    void CancelPick();
+
+    /// Forgets the first pick, if one is pending.
+    void EndSwap();
 
     void UpdateHeroCard(const HeroData& heroData);
     void ShakeAllCards();

@@ -1,6 +1,7 @@
 #include "game/ui/feedback/FeedbackConfig.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/particles/UiParticleSystem.h"
 
 using namespace engine;
 

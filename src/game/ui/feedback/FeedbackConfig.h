@@ -9,6 +9,10 @@
 #include "engine/core/Curve.h"
 #include "engine/tween/Ease.h"
 
+namespace engine {
+class UiParticleSystem;
+}
+
 namespace game {
 
 enum class HapticType { None, VeryLight, Light, Medium, Strong, VeryStrong, Extreme };
@@ -39,7 +43,7 @@ public:
     float UpgradePunchScale = 0.0f;
     float UpgradeScaleDuration = 0.0f;
     engine::Ease UpgradeScaleEase = engine::Ease::Linear;
-    engine::Template<> UpgradeFx;
+    engine::Template<engine::UiParticleSystem> UpgradeFx;
 
     engine::Color NormalDamageColor = engine::kTransparent;
     engine::Color CriticalDamageColor = engine::kTransparent;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/progression/currencies/CurrencyType.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+/// Stands where the price would, once there is no higher level.
+inline constexpr std::string_view kMaxLevelText = "MAX";
+
+/// The inline sprite of a currency.
+const std::string& SpriteTagOf(CurrencyType currency);
+
+struct Price {
+    CurrencyType currency = CurrencyType::Coins;
+    int amount = 0;
+
+    bool IsAffordable() const;
+
+    /// The currency's sprite and the number.
+    std::string ToText() const;
+
+    /// In white if the wallet can pay it, and in red if not.
+    void ShowOn(engine::Text& label) const;
+};
+
+} // namespace game
