@@ -1,6 +1,5 @@
 #include "engine/input/Screen.h"
 #include "engine/particles/UiParticleSystem.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
@@ -55,7 +54,7 @@ protected:
 
     static const HeroData& Hero(const char* name) { return *ConfigsData::Upgrades()->GetHeroData(name); }
     static int LevelOf(const char* name) { return Service::Upgrades().GetUpgradeLevel(Hero(name)); }
-    static const std::vector<std::string>& Team() { return Service::Player().EquippedHeroesName; }
+    static const std::vector<std::string>& Team() { return Service::Player().EquippedHeroesName(); }
 
     static void SetWallet(CurrencyType currency, int amount) {
         Service::Wallet().TrySpend(currency, Service::Wallet().GetAmountOf(currency));
@@ -91,7 +90,7 @@ protected:
 
     void OpenWithTeam(std::vector<std::string> team) {
         Service::Upgrades().UnlockAllHeroes();
-        Service::Player().EquippedHeroesName = std::move(team);
+        Service::Player().SetEquippedHeroesName(std::move(team));
         Open();
     }
 
@@ -103,7 +102,8 @@ protected:
     }
 
     std::vector<bool> Shaking() {
-        return {Slot(0).GetCardShake().IsShaking(), Slot(1).GetCardShake().IsShaking(), Slot(2).GetCardShake().IsShaking()};
+        return {Slot(0).GetCardShake().IsShaking(), Slot(1).GetCardShake().IsShaking(),
+                Slot(2).GetCardShake().IsShaking()};
     }
 
     UiDriver driver{[this] { Step(); }};
@@ -126,8 +126,11 @@ TEST_F(CollectionTest, AnUpgradeWaitsForItsPriceAndThenShowsOnTheCardAndInTheTea
     EXPECT_EQ(LevelOf(kWren), 2);
     EXPECT_EQ(Service::Wallet().GetAmountOf(CurrencyType::Coins), 0);
 
-    const auto damage = [](int level) { return Hero(kWren).GetCurrentStat<DamageValueStatGroup>()->GetByLevel(level)->Value; };
-    EXPECT_THAT(TextsOn(Card(kWren)), Contains(fmt::format("<sprite name=Sword>{} + {}", damage(2), damage(3) - damage(2))));
+    const auto damage = [](int level) {
+        return Hero(kWren).GetCurrentStat<DamageValueStatGroup>()->GetByLevel(level)->Value;
+    };
+    EXPECT_THAT(TextsOn(Card(kWren)),
+                Contains(fmt::format("<sprite name=Sword>{} + {}", damage(2), damage(3) - damage(2))));
     EXPECT_THAT(TextsOn(Slot(0)), Contains("2"));
     EXPECT_TRUE(Card(kWren).Object().GetComponentInChildren<UiParticleSystem>());
 }
@@ -300,7 +303,9 @@ TEST_F(CollectionTest, ARowOfAnUpgradeListFollowsTheWalletAndItsLevel) {
 
     SetWallet(CurrencyType::Coins, Hero(kWren).GetUpgradeCost(1));
     EXPECT_TRUE(driver.Tap(button));
-    EXPECT_THAT(TextsOn(*rows[0]), testing::IsSupersetOf({std::string("Lv 2"), fmt::format("{}<sprite name=Coin>", Hero(kWren).GetUpgradeCost(2))}));
+    EXPECT_THAT(TextsOn(*rows[0]),
+                testing::IsSupersetOf(
+                    {std::string("Lv 2"), fmt::format("{}<sprite name=Coin>", Hero(kWren).GetUpgradeCost(2))}));
     EXPECT_THAT(TextsOn(*rows[1]), Contains("Lv 1"));
     EXPECT_FALSE(button.IsInteractable());
 }

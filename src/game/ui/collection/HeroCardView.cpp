@@ -32,8 +32,9 @@ const DamageValueStatGroup& DamageOf(const HeroData& hero) {
 std::string DamageText(const DamageValueStatGroup& table, int level) {
     const std::string& sprite = ConfigsData::GetStatsConfig()->GetStatViewData<DamageValueStatGroup>()->TextSpriteId;
     const int damage = table.GetByLevel(std::min(level, table.MaxLevel()))->Value;
-    return level < table.MaxLevel() ? fmt::format("{}{} + {}", sprite, damage, table.GetByLevel(level + 1)->Value - damage)
-                                    : fmt::format("{}{}", sprite, damage);
+    return level < table.MaxLevel()
+               ? fmt::format("{}{} + {}", sprite, damage, table.GetByLevel(level + 1)->Value - damage)
+               : fmt::format("{}{}", sprite, damage);
 }
 
 Price UnlockPriceOf(const HeroData& hero) {
@@ -89,7 +90,7 @@ void HeroCardView::SetData(const HeroData& heroData) {
     SetNoEmpty();
     _heroData = &heroData;
     for (const Ref<Image>& image : iconImages) {
-        image->SetSprite(heroData.Icon);
+        image->SetSprite(heroData.Icon());
     }
     figureImage->SetSprite(heroData.HeroFullImage);
     cardNameText->SetText(heroData.DisplayedName);
@@ -114,7 +115,7 @@ void HeroCardView::UpdatePrices() {
     if (Level() >= DamageOf(*_heroData).MaxLevel()) {
         upgradeCostText->SetText(kMaxLevelText);
     } else {
-        Price{_heroData->PriceType, _heroData->GetUpgradeCost(Level())}.ShowOn(*upgradeCostText);
+        Price{_heroData->PriceType(), _heroData->GetUpgradeCost(Level())}.ShowOn(*upgradeCostText);
     }
     const Price unlockPrice = UnlockPriceOf(*_heroData);
     unlockPrice.ShowOn(*unlockCostText);
@@ -158,7 +159,8 @@ void HeroCardView::SetUnequipped() {
 
 void HeroCardView::SetUnlocked(bool isUnlocked) {
     CardView::SetUnlocked(isUnlocked);
-    trophyInfoText->SetText(Price{CurrencyType::Trophies, Service::TrophyRoad().TrophiesNeededToUnlock(*_heroData)}.ToText());
+    trophyInfoText->SetText(
+        Price{CurrencyType::Trophies, Service::TrophyRoad().TrophiesNeededToUnlock(*_heroData)}.ToText());
     if (!isUnlocked) {
         UpdatePrices();
     }

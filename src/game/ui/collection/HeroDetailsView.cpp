@@ -28,11 +28,12 @@ namespace {
 constexpr Vec3 kStagePosition{1000.0f, 0.0f, 0.0f};
 
 std::string CostText(int cost) {
-    if (cost < 0) {
+    if (cost == UpgradeData::kNoPrice) {
         return std::string(kMaxLevelText);
     }
     const bool isAffordable = Price{CurrencyType::Coins, cost}.IsAffordable();
-    return fmt::format("{}{}{}</color>", SpriteTagOf(CurrencyType::Coins), isAffordable ? "<color=#fff>" : "<color=#f00>", cost);
+    return fmt::format("{}{}{}</color>", SpriteTagOf(CurrencyType::Coins),
+                       isAffordable ? "<color=#fff>" : "<color=#f00>", cost);
 }
 
 HeroCollectionView& OpenCollection() {

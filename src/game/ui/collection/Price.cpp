@@ -14,7 +14,7 @@ const std::string& SpriteTagOf(CurrencyType currency) {
 }
 
 bool Price::IsAffordable() const {
-    return Service::Wallet().GetAmountOf(currency) >= amount;
+    return Service::Wallet().CanSpend(currency, amount);
 }
 
 std::string Price::ToText() const {

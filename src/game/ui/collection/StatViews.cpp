@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/frame/tools/TransformExtension.h"
-#include "game/progression/upgrades/StatGroup.h"
+#include "game/progression/upgrades/IStat.h"
 #include "game/progression/upgrades/UpgradeData.h"
 
 using namespace engine;

@@ -1,11 +1,9 @@
 #include "game/ui/collection/TeamCollectionView.h"
 
 #include "engine/ui/Button.h"
-#include "game/frame/configs/ConfigsData.h"
 #include "game/progression/player/PlayerService.h"
 #include "game/progression/trophy_road/TrophyRoadService.h"
 #include "game/progression/upgrades/HeroData.h"
-#include "game/progression/upgrades/UpgradesConfig.h"
 #include "game/ui/collection/CardShake.h"
 #include "game/ui/collection/HeroCardView.h"
 #include "game/ui/collection/HeroWindow.h"
@@ -35,10 +33,8 @@ void Offer(HeroCardView& card) {
 void TeamCollectionView::SetupCards() {
     _isTeamCardCollection = true;
     ClearCards();
-    std::vector<std::string> names = Service::Player().EquippedHeroesName;
-    names.resize(kTeamSize);
-    for (const std::string& name : names) {
-        if (const HeroData* hero = ConfigsData::Upgrades()->GetHeroData(name)) {
+    for (const HeroData* hero : Service::Player().Team()) {
+        if (hero != nullptr) {
             AddCardView(*hero);
         } else {
             AddEmptySlot();

@@ -36,7 +36,7 @@ void UpgradeView::OnCreate() {
         }
     });
     Service::Wallet().OnChanged.Add(this, [this](CurrencyType currency, int) {
-        if (_upgradeData != nullptr && currency == _upgradeData->PriceType) {
+        if (_upgradeData != nullptr && currency == _upgradeData->PriceType()) {
             UpdateView();
         }
     });
@@ -52,8 +52,10 @@ void UpgradeView::UpdateView() {
     const int price = upgrades.GetUpgradeCost(*_upgradeData);
     _upgradeNameText->SetText(_upgradeData->DisplayedName);
     _levelText->SetText(fmt::format(fmt::runtime(_levelFormat), upgrades.GetUIUpgradeLevel(_upgradeData)));
-    _priceText->SetText(price < 0 ? std::string(kMaxLevelText) : fmt::format("{}{}", price, SpriteTagOf(_upgradeData->PriceType)));
-    _iconImage->SetSprite(_upgradeData->Icon);
+    _priceText->SetText(price == UpgradeData::kNoPrice
+                            ? std::string(kMaxLevelText)
+                            : fmt::format("{}{}", price, SpriteTagOf(_upgradeData->PriceType())));
+    _iconImage->SetSprite(_upgradeData->Icon());
     ListStats(*_upgradeData, upgrades.GetUpgradeLevel(*_upgradeData), statViewPrefab, *statsParent);
 
     const bool canUpgrade = upgrades.CanUpgrade(_upgradeData);
