@@ -71,6 +71,7 @@ protected:
     static GameState State() { return Service::GameFlow().State(); }
 
 private:
+    static void FormTeam(const std::vector<Hero>& heroes);
     void StartUnlessRunning();
 
     WaveData _emptyWave;

@@ -2,13 +2,23 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/Scenes.h"
+#include "game/battle/BattleTypes.h"
+#include "game/battle/actors/ActorTypes.h"
+#include "game/battle/skill/SkillTypes.h"
+#include "game/battle/weapon/WeaponTypes.h"
+#include "game/flow/LoadingGameProgress.h"
 #include "game/flow/PreloadEntry.h"
+#include "game/flow/SceneLoadingWindow.h"
 #include "game/frame/FrameTypes.h"
+#include "game/progression/ProgressionTypes.h"
 #include "game/server_time/ServerTimeTypes.h"
 #include "game/ui/UiTypes.h"
 #include "game/ui/audio/AudioTypes.h"
+#include "game/ui/collection/CollectionTypes.h"
 #include "game/ui/hud/HudTypes.h"
 #include "game/ui/progress_bar/ProgressBarTypes.h"
+#include "game/ui/screens/BattleScreenTypes.h"
+#include "game/ui/screens/LobbyTypes.h"
 #include "game/ui/tutorial/TutorialTypes.h"
 #include "game/ui/tweens/UiTweenTypes.h"
 
@@ -26,7 +36,15 @@ void RegisterGameTypes() {
     RegisterTutorialTypes(types);
     RegisterGameAudioTypes(types);
     RegisterServerTimeTypes(types);
-    types.AddComponents<PreloadEntry>();
+    RegisterProgressionTypes(types);
+    RegisterBattleTypes(types);
+    RegisterActorTypes(types);
+    RegisterWeaponTypes(types);
+    RegisterSkillTypes(types);
+    RegisterBattleScreenTypes(types);
+    RegisterCollectionTypes(types);
+    RegisterLobbyTypes(types);
+    types.AddComponents<LoadingGameProgress, PreloadEntry, SceneLoadingWindow>();
 }
 
 void StartGame() {

@@ -3,6 +3,8 @@
 #include "engine/core/Clock.h"
 #include "game/flow/Sequences.h"
 #include "game/frame/sequence/SequenceService.h"
+#include "game/progression/level/LevelData.h"
+#include "game/progression/level/LevelService.h"
 
 using namespace engine;
 
@@ -32,6 +34,45 @@ void GameFlowService::SetState(GameState newState) {
 
 void GameFlowService::PreloadGame() {
     Start<PreloadSequence>();
+}
+
+void GameFlowService::StartOpponentSearch() {
+    Start<StartOpponentSearchSequence>();
+}
+
+void GameFlowService::ExitOpponentSearch() {
+    Start<ExitOpponentSearchSequence>();
+}
+
+void GameFlowService::StartGame() {
+    Start<StartGameSequence>();
+}
+
+void GameFlowService::SkillSelected() {
+    Start<SkillSelectedSequence>();
+}
+
+void GameFlowService::WinWave() {
+    const LevelService& level = Service::Level();
+    if (level.CurrentWaveNo() >= std::ssize(level.CurrentLevelData().Waves)) {
+        WinGame();
+    } else {
+        Start<WaveCompleteSequence>();
+    }
+}
+
+void GameFlowService::WinGame() {
+    _hasAnyLevelEnded = true;
+    Start<WinGameSequence>();
+}
+
+void GameFlowService::LoseGame() {
+    _hasAnyLevelEnded = true;
+    Start<LoseGameSequence>();
+}
+
+void GameFlowService::DebugStartGame() {
+    Start<DebugStartLevelSequence>();
 }
 
 void GameFlowService::PauseGame() {

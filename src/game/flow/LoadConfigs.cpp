@@ -1,10 +1,21 @@
 #include "engine/async/Waits.h"
+#include "game/battle/BattleServiceConfig.h"
+#include "game/battle/GameConfig.h"
+#include "game/battle/skill/RarityConfig.h"
+#include "game/battle/skill/SkillData.h"
 #include "game/frame/configs/AppConfig.h"
 #include "game/frame/configs/AssetAsyncLoader.h"
 #include "game/frame/configs/ColorConfig.h"
 #include "game/frame/configs/ConfigPath.h"
 #include "game/frame/configs/ConfigsData.h"
 #include "game/frame/pool/PoolConfig.h"
+#include "game/progression/currencies/WalletConfig.h"
+#include "game/progression/level/LevelFunnelConfig.h"
+#include "game/progression/player/PlayerStats.h"
+#include "game/progression/player/PlayersInfoConfig.h"
+#include "game/progression/trophy_road/TrophyRoadConfig.h"
+#include "game/progression/upgrades/StatsConfig.h"
+#include "game/progression/upgrades/UpgradesConfig.h"
 #include "game/server_time/ServerTimeConfig.h"
 #include "game/ui/audio/AudiosConfig.h"
 #include "game/ui/cameras/CameraConfig.h"
@@ -44,13 +55,24 @@ Task<> ConfigsData::LoadConfigs() {
         Load(ConfigPath::Ui, _windows),
         Load(ConfigPath::Feedback, _feedbacks),
         Load(ConfigPath::AudiosConfig, _audios),
+        Load(ConfigPath::Wallet, _wallet),
+        Load(ConfigPath::Rarity, _rarity),
+        Load(ConfigPath::LevelFunnel, _levelFunnel),
         Load(ConfigPath::Camera, _camera),
         Load(ConfigPath::ABWrapperExample, _abWrapperTestConfig),
         Load(ConfigPath::Tutorial, _tutorial),
+        Load(ConfigPath::Upgrades, _upgrades),
         Load(ConfigPath::Narrative, _narrative),
+        Load(ConfigPath::Player, _player),
         Load(ConfigPath::Joystick, _joystick),
+        Load(ConfigPath::Stats, _stats),
         Load(ConfigPath::Color, _color),
+        Load(ConfigPath::Game, _game),
+        Load(ConfigPath::PlayersInfo, _playersInfo),
+        Load(ConfigPath::TrophyRoad, _trophyRoad),
+        Load(ConfigPath::BattleService, _battleService),
         Load(ConfigPath::ABWrapperExample, _abWrapperTestConfig, /*variant=*/0),
+        LoadFolder(ConfigPath::SkillConfigs, _skills),
         LoadFolder(ConfigPath::TutorialConfigs, _tutorials),
         LoadFolder(ConfigPath::NarrativeDialogConfigs, _narrativeDialogs),
         Load(ConfigPath::ServerTime, _serverTime),

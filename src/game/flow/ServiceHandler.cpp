@@ -2,14 +2,23 @@
 
 #include "engine/async/Waits.h"
 #include "engine/scene/GameObject.h"
+#include "game/battle/BattleService.h"
+#include "game/battle/skill/SkillService.h"
 #include "game/flow/GameFlowService.h"
 #include "game/flow/SceneManagerService.h"
+#include "game/frame/analytics/AnalyticsService.h"
 #include "game/frame/events/GlobalEventService.h"
 #include "game/frame/pool/PoolsService.h"
 #include "game/frame/saves/SaveService.h"
 #include "game/frame/sequence/SequenceService.h"
 #include "game/frame/time/TimeScaleService.h"
 #include "game/frame/time/TimerService.h"
+#include "game/progression/currencies/WalletService.h"
+#include "game/progression/level/LevelService.h"
+#include "game/progression/player/PlayerService.h"
+#include "game/progression/player/PlayersInfoService.h"
+#include "game/progression/trophy_road/TrophyRoadService.h"
+#include "game/progression/upgrades/UpgradesService.h"
 #include "game/server_time/ServerTimeService.h"
 #include "game/ui/audio/AudioService.h"
 #include "game/ui/cameras/CameraService.h"
@@ -34,6 +43,8 @@ void Build() {
 /// services above it, and every saveable needs the first.
 void BuildServices() {
     Build<SaveService>();
+    Build<AnalyticsService>();
+    Build<WalletService>();
     Build<TouchService>();
     Build<ServerTimeService>();
     Build<TimerService>();
@@ -45,11 +56,18 @@ void BuildServices() {
     Build<SequenceService>();
     Build<PoolsService>();
     Build<GameFlowService>();
+    Build<LevelService>();
+    Build<BattleService>();
+    Build<SkillService>();
     Build<CameraService>();
     Build<SceneManagerService>();
     Build<TutorialService>();
+    Build<UpgradesService>();
     Build<NarrativeService>();
     Build<JoystickService>();
+    Build<PlayerService>();
+    Build<TrophyRoadService>();
+    Build<PlayersInfoService>();
 }
 
 } // namespace

@@ -13,7 +13,8 @@ namespace game {
 
 void RegisterUiFrameTypes(TypeRegistry& types) {
     types.AddAssets<CameraConfig, FeedbackConfig, TooltipConfig, WindowsConfig>();
-    types.AddComponents<CameraHandler, DefaultFader, ScaleWindowFader, ScaleWithFadeWindowFader, TooltipWindow>();
+    types.AddComponents<CameraHandler, DefaultFader, ScaleWindowFader, ScaleWithFadeWindowFader, TooltipWindow,
+                        Window>();
 }
 
 } // namespace game

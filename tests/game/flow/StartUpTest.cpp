@@ -16,7 +16,7 @@ TEST_F(StartUpTest, TheFirstSceneStartsTheGameAndNothingOfItOutlivesTheEngine) {
         EXPECT_THROW(Service::GameFlow(), std::out_of_range);
         LoadScene("Preload");
         ASSERT_TRUE(RunUntil([] { return !TheWorld().FindAll<CameraHandler>(Search::IncludeInactive).empty(); }));
-        EXPECT_TRUE(Service::GameFlow().IsFirstSession());
+        EXPECT_EQ(Service::GameFlow().IsFirstSession(), launch == 0);
         EXPECT_TRUE(Service::Camera().GetCamera(CameraPlacement::Main));
         Relaunch();
     }

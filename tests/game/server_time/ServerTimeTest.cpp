@@ -213,6 +213,7 @@ TEST_F(ServerTimeTest, TheZoneOfTheFirstRunIsKeptInWholeHoursWithoutDaylightSavi
     // At any date, one of the first two is in its summer.
     for (const auto& [zone, hours] :
          {std::pair{"NST3:30NDT,M3.2.0,M11.1.0", -3}, {"AEST-10AEDT,M10.1.0,M4.1.0", 10}, {"IST-5:30", 5}}) {
+        SaveService::DeleteAllSaveFiles();
         UseDeviceInZone(zone);
         Relaunch();
         StartServices();

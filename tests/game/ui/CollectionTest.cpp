@@ -212,7 +212,7 @@ TEST_F(CollectionTest, AnEmptySlotTakesADeployedHeroButNoTeamMate) {
 
     driver.Tap(*Card(kBram).DeployButton);
     Pick(1);
-    EXPECT_THAT(Team(), ElementsAre(kWren, kBram));
+    EXPECT_THAT(Team(), ElementsAre(kWren, kBram, ""));
     EXPECT_FALSE(Slot(1).IsEmpty());
     EXPECT_FALSE(driver.Tap(*Card(kBram).DeployButton));
     EXPECT_FALSE(driver.Tap(*Card(kWren).DeployButton));
@@ -247,7 +247,7 @@ TEST_F(CollectionTest, ClosingSavesTheTeamAndForgetsAPendingPick) {
 
 TEST_F(CollectionTest, EveryButtonIsInReachAndFitsAFingerOnEveryScreen) {
     OpenWithTeam({kWren, kEmber, kIsolde});
-    for (const Vec2Int size : {Vec2Int(540, 960), Vec2Int(768, 1024), Vec2Int(1080, 2520)}) {
+    for (const Vec2Int& size : {Vec2Int(540, 960), Vec2Int(768, 1024), Vec2Int(1080, 2520)}) {
         Screen().Resize(size);
         Step(2);
         for (const Ref<Button>& button : window->Object().GetComponentsInChildren<Button>()) {

@@ -2,6 +2,8 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/battle/actors/BaseActor.h"
+#include "game/battle/weapon/ProjectileBase.h"
 
 using namespace engine;
 
@@ -9,6 +11,8 @@ namespace game {
 
 void ActorData::Describe(Fields<ActorData>& fields) {
     fields.Inherit<UpgradeData>();
+    fields.Add("ActorPrefab", &ActorData::ActorPrefab).Optional();
+    fields.Add("ProjectilePrefab", &ActorData::ProjectilePrefab).Optional();
     fields.Add("DeathFx", &ActorData::DeathFx).Optional();
     fields.Add("HitFx", &ActorData::HitFx).Optional();
     fields.Add("Experience", &ActorData::Experience).AtLeast(0);

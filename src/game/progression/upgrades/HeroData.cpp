@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/render/Sprite.h"
+#include "game/battle/skill/SkillData.h"
 
 using namespace engine;
 
@@ -17,6 +18,7 @@ void HeroData::Describe(Fields<HeroData>& fields) {
     fields.Add("Rarity", &HeroData::Rarity);
     fields.Add("DelayBetweenProjectiles", &HeroData::DelayBetweenProjectiles).AtLeast(0.0f);
     fields.Add("DelayBetweenProjectileTargets", &HeroData::DelayBetweenProjectileTargets).AtLeast(0.0f);
+    fields.Add("HeroSkills", &HeroData::HeroSkills);
 }
 
 } // namespace game

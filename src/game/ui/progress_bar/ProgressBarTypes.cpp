@@ -1,6 +1,8 @@
 #include "game/ui/progress_bar/ProgressBarTypes.h"
 
 #include "engine/assets/Fields.h"
+#include "game/ui/progress_bar/AscensionProgressBarView.h"
+#include "game/ui/progress_bar/BattleProgressBar.h"
 #include "game/ui/progress_bar/EntityHealthView.h"
 #include "game/ui/progress_bar/EntityHealthViewSeparator.h"
 #include "game/ui/progress_bar/ProgressBar.h"
@@ -18,7 +20,8 @@ void RegisterProgressBarTypes(TypeRegistry& types) {
                         SpriteRendererWidthProgressBarViewUpdater, TextProgressViewUpdater,
                         UiElementPositionViewUpdater>();
     types.AddComponents<EntityHealthView, EntityHealthViewSeparator, EntityHealthViewStyle>();
-    types.AddComponents<CardProgressBar, ExperienceBar, TimerFillProgress, WaveProgressBar>();
+    types.AddComponents<AscensionProgressBarView, BattleProgressBar, CardProgressBar, ExperienceBar, TimerFillProgress,
+                        WaveProgressBar>();
 }
 
 } // namespace game

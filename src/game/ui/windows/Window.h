@@ -43,8 +43,6 @@ public:
     engine::Event<> Closed;
 
 protected:
-    Window() = default;
-
     /// A subclass that overrides it calls it first.
     void OnCreate() override;
 
