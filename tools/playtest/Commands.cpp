@@ -6,8 +6,17 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "engine/core/TypeName.h"
+#include "game/flow/Game.h"
+#include "game/frame/saves/SaveService.h"
+#include "game/progression/currencies/WalletService.h"
 #include "game/progression/level/LevelService.h"
+#include "game/progression/player/PlayerService.h"
+#include "game/progression/player/PlayersInfoService.h"
+#include "game/progression/upgrades/UpgradesService.h"
+#include "game/ui/windows/UIService.h"
 #include "playtest/Campaign.h"
+#include "playtest/ContentCheck.h"
 
 using namespace game;
 
@@ -36,12 +45,50 @@ void PrintBattle(const BattleReport& battle) {
            {"rss_mb", Rounded(ResidentMegabytes())}});
 }
 
+Line HeroLevels() {
+    Line levels = Line::object();
+    for (const HeroData* hero : ConfigsData::Upgrades()->HeroDatas()) {
+        levels[hero->Name()] = Service::Upgrades().GetUpgradeLevel(*hero);
+    }
+    return levels;
+}
+
+Line OpenWindows() {
+    Line classes = Line::array();
+    for (const engine::Ref<Window>& open : Service::UI().CurrentWindows()) {
+        const Window& window = *open;
+        classes.push_back(engine::TypeName(typeid(window)));
+    }
+    return classes;
+}
+
 } // namespace
 
 void Print(const Line& line) {
     // A player's name is whatever the save held.
     fmt::print("{}\n", line.dump(-1, ' ', false, Line::error_handler_t::replace));
     std::fflush(stdout);
+}
+
+Line RunCheckContent() {
+    RegisterGameTypes();
+    return {{"files", CheckContent()}};
+}
+
+Line RunState(Session& session, bool writesSave) {
+    session.Launch();
+    if (writesSave && !session.IsStuck()) {
+        Service::Save().SaveGame(kDefaultSave);
+    }
+    const WalletService& wallet = Service::Wallet();
+    return {{"level", Service::Level().CurrentLevelNo()},
+            {"coins", wallet.GetAmountOf(CurrencyType::Coins)},
+            {"gems", wallet.GetAmountOf(CurrencyType::Gems)},
+            {"trophies", wallet.GetAmountOf(CurrencyType::Trophies)},
+            {"name", Service::PlayersInfo().PlayerName},
+            {"team", Service::Player().EquippedHeroesName()},
+            {"hero_levels", HeroLevels()},
+            {"windows", OpenWindows()}};
 }
 
 Line RunCampaign(Session& session, const CampaignRequest& request) {

@@ -14,6 +14,11 @@ using Line = nlohmann::ordered_json;
 /// As one line of standard output.
 void Print(const Line& line);
 
+Line RunCheckContent();
+
+/// What the player has, as of the first screen that takes input.
+Line RunState(Session& session, bool writesSave);
+
 struct CampaignRequest {
     int battles = 1;
     Habits habits;

@@ -15,6 +15,7 @@ constexpr int kExitWrongCommandLine = 2;
 
 struct CommandLine {
     Options options;
+    bool writesSave = false;
     CampaignRequest campaign;
 
     /// The command that was chosen.
@@ -38,6 +39,17 @@ void AddChoice(CLI::App& command, const std::string& name, bool& value, const st
                const std::string& description) {
     const auto set = [&value, yes](const std::string& word) { value = word == yes; };
     command.add_option_function<std::string>(name, set, description)->check(CLI::IsMember({yes, no}));
+}
+
+void DescribeCheckContent(CLI::App& app, CommandLine& line) {
+    CLI::App& command = *app.add_subcommand("check-content", "Loads all content and checks it against the rules");
+    command.callback([&] { line.run = [](Session& /*session*/) { return RunCheckContent(); }; });
+}
+
+void DescribeState(CLI::App& app, CommandLine& line) {
+    CLI::App& command = *app.add_subcommand("state", "Starts the game and prints what the player has");
+    command.add_flag("--save", line.writesSave, "Writes the save too");
+    command.callback([&] { line.run = [&](Session& session) { return RunState(session, line.writesSave); }; });
 }
 
 void DescribeCampaign(CLI::App& app, CommandLine& line) {
@@ -77,6 +89,8 @@ int main(int argc, char** argv) {
     CLI::App app("Plays the whole game without a window, as fast as it will go.", "playtest");
     app.fallthrough()->require_subcommand(1);
     DescribeOptions(app, line.options);
+    DescribeCheckContent(app, line);
+    DescribeState(app, line);
     DescribeCampaign(app, line);
     try {
         app.parse(argc, argv);

@@ -20,6 +20,9 @@ public:
     /// and the last all that lie beyond the list.
     int GetSkillSelectionXP(int level) const;
 
+    /// The factor on creeps and castles when the player's heroes average that level.
+    float GrowthAt(float averageHeroLevel) const { return (averageHeroLevel - 1.0f) * CreepStatMultiplier + 1.0f; }
+
     const game::CastleData* CastleData = nullptr;
     engine::Template<CastleActor> PlayerCastlePrefab;
     engine::Template<CastleActor> EnemyCastlePrefab;

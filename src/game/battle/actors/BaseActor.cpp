@@ -87,7 +87,7 @@ void BaseActor::Suicide() {
 }
 
 float BaseActor::AHLMultiplier() {
-    return (Service::Battle().PlayerCastle()->AHL() - 1.0f) * ConfigsData::GetGameConfig()->CreepStatMultiplier + 1.0f;
+    return ConfigsData::GetGameConfig()->GrowthAt(Service::Battle().PlayerCastle()->AHL());
 }
 
 void BaseActor::ShowDamageText(const DamageData& /*damage*/, int targetDamage, bool wasCritical) {

@@ -10,6 +10,9 @@ class GetOutOfHoleState final : public StateBase {
 public:
     static void Describe(engine::Fields<GetOutOfHoleState>& fields);
 
+    /// How far short of the castle the walk that follows ends.
+    float TargetDistance() const { return targetDistance; }
+
     void Enter() override;
     void OnUpdate(float deltaTime) override;
 

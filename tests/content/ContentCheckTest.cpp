@@ -1,0 +1,58 @@
+#include <regex>
+
+#include "engine/core/Files.h"
+#include "playtest/ContentCheck.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+using testing::ContainsRegex;
+using testing::ElementsAre;
+
+namespace game {
+namespace {
+
+using ContentCheckTest = GameTest;
+
+TEST_F(ContentCheckTest, TheShippedContentIsSound) {
+    EXPECT_GT(playtest::CheckContent(), 0);
+}
+
+TEST_F(ContentCheckTest, EveryFaultyFileIsNamedOnceHoweverManyReferToIt) {
+    WriteContent("Configs/Creeps/Grub.yaml", "type: ActorData\nisBos: true");
+    WriteContent("Templates/Stray.yaml", "components:\n  NoSuchThing:");
+    WriteContent("AudioClips/Noise.wav", "not a sound");
+    playtest::CheckContent();
+    EXPECT_THAT(TakeErrors(), ElementsAre(ContainsRegex("^content/AudioClips/Noise.wav: "),
+                                          ContainsRegex("^content/Configs/Creeps/Grub.yaml:2: .*isBos"),
+                                          ContainsRegex("^content/Templates/Stray.yaml:2: .*NoSuchThing")));
+}
+
+TEST_F(ContentCheckTest, EachRuleBlamesTheFileThatBreaksIt) {
+    struct Case {
+        std::string file, from, to, complaint;
+    };
+    const std::vector<Case> cases{
+        {"Heroes/HeroFireData", "prices: \\[", "prices: [1, ", "11 prices for 10 levels"},
+        {"Heroes/HeroWitchData", "(MaxHpValueStatGroup: \\d+) x10", "$1 x3", "has 3 of the hero's 10 levels"},
+        {"Heroes/HeroBomberData", "MaxHpValueStatGroup", "DodgeValueStatGroup", "has no row in StatsConfig"},
+        {"Heroes/HeroBoomerangData", "(DamageValueStatGroup: \\[)\\d+", "$01999", "level 2 adds no more damage"},
+        {"Upgrades/UpgradesConfig", "DefaultHeroes: .*", "DefaultHeroes: [~]", "a new player has no hero"},
+        {"Creeps/Grub", "- RangeValueStatGroup", "- DodgeValueStatGroup", "out of its Range"},
+        {"Levels/Level01", "Waves:[^]*", "Waves: [Enemies: [EnemyData: Configs/Creeps/Grub]]", "a level needs two"},
+        {"Levels/Level02", "$", "  - {IsBoss: true, Enemies: [EnemyData: Configs/Creeps/Golem]}", "follow the boss"},
+        {"Levels/Level03", "$", "  - {StatsMultiplier: 90, Enemies: [EnemyData: Configs/Creeps/Shellback]}", "armour"},
+        {"TrophyRoadConfig", "\\{trophiesRequired: 0\\}", "{trophiesRequired: 1}", "an empty cell at 0"},
+    };
+    std::vector<testing::Matcher<std::string>> expected;
+    for (const Case& c : cases) {
+        const std::string file = fmt::format("Configs/{}.yaml", c.file);
+        const std::string shipped = ReadFile(options.contentFolders.back() / file);
+        WriteContent(file, std::regex_replace(shipped, std::regex(c.from), c.to));
+        expected.push_back(ContainsRegex(fmt::format("^content/{}:[0-9]+: .*{}", file, c.complaint)));
+    }
+    playtest::CheckContent();
+    EXPECT_THAT(TakeErrors(), testing::IsSupersetOf(expected));
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+
+#include "playtest/ContentCheck.h"
+
+// What the game demands of its content beyond what a class's `Describe` can say: how assets must fit each other, and
+// what would strand a player. A family of rules is one file here, and an entry in the list below. Rules run only on
+// content that loads, and without any service.
+
+namespace playtest {
+
+void CheckHeroes(Problems& problems);
+void CheckLevels(Problems& problems);
+void CheckSkills(Problems& problems);
+void CheckTrophyRoad(Problems& problems);
+
+using Rule = void (*)(Problems&);
+
+inline constexpr std::array kRules{
+    &CheckHeroes,
+    &CheckLevels,
+    &CheckSkills,
+    &CheckTrophyRoad,
+};
+
+} // namespace playtest
