@@ -6,18 +6,20 @@
 #include "engine/platform/Build.h"
 #include "engine/platform/Offscreen.h"
 #include "engine/platform/TemporaryFolder.h"
-#include "engine/scene/World.h"
 #include "game/battle/BattleService.h"
 #include "game/battle/CastleAI.h"
 #include "game/battle/CastleActor.h"
 #include "game/battle/EnemyManager.h"
 #include "game/battle/actors/EnemyActor.h"
-#include "game/battle/actors/HeroActor.h"
-#include "game/battle/skill/SkillData.h"
+#include "game/battle/skill/SkillService.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameFlowService.h"
+#include "game/flow/PreloadEntry.h"
+#include "game/frame/saves/SaveService.h"
 #include "game/progression/level/LevelData.h"
-#include "game/progression/upgrades/HeroData.h"
+#include "game/progression/level/LevelService.h"
+#include "game/progression/player/PlayerService.h"
+#include "game/progression/upgrades/ActorData.h"
 #include "game/ui/screens/SkillUpgradeWindow.h"
 #include "game/ui/windows/UIService.h"
 
@@ -28,25 +30,26 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+/// The opponent has three heroes in it, and a side earns about this many skills by its end.
+constexpr int kLevel = 20;
+constexpr int kSkillsASide = 12;
+
 /// Long enough for a creep to climb out, walk, and get in a few blows.
 constexpr int kFramesOfALife = 480;
 
-/// A battle that never ends. All six heroes fight, with every skill that they have, and a steady number of creeps in
+/// A battle that never ends. Six skilled heroes fight, and a steady number of creeps in
 /// every stage of life is on the field: the oldest dies to make room for the next.
 class EndlessBattle {
 public:
     explicit EndlessBattle(int creeps) : _creeps(creeps) {
         Screen().Resize({1080, 1920});
-        StartGame();
-        do {
-            _engine.Step(kFrame);
-        } while (TheWorld().FindAll<CastleActor>().empty() || Service::GameFlow().State() != GameState::Gameplay);
-
+        Launch();
         _emptyWave.Enemies.emplace_back().EnemyCount = 0;
         Service::Battle().GetEnemyManager()->StartNextWave(_emptyWave);
-        Service::Battle().EnemyCastle()->GetCastleAI()->SetUpAvailableSkills({});
-        Garrison(*Service::Battle().PlayerCastle(), {"HeroFireData", "HeroSnowWidowData"});
-        Garrison(*Service::Battle().EnemyCastle(), {"HeroWitchData", "HeroBomberData"});
+        for (const int team : {BattleService::kPlayerTeam, BattleService::kEnemyTeam}) {
+            Service::Battle().GetCastle(team)->GetHealth() = Health(1'000'000'000);
+        }
+        TeachSkills();
         for (int frame = 0; frame < kFramesOfALife; ++frame) {
             Step();
         }
@@ -66,18 +69,29 @@ public:
     Engine& GetEngine() { return _engine; }
 
 private:
-    static void Garrison(CastleActor& castle, std::initializer_list<std::string> newcomers) {
-        castle.GetHealth() = Health(std::numeric_limits<int>::max() / 2);
-        for (const std::string& asset : newcomers) {
-            const float side = asset == *newcomers.begin() ? -1.35f : 1.35f;
-            Transform& hero = castle.SpawnHero(Assets().Load<HeroData>("Configs/Heroes/" + asset), 1)->GetTransform();
-            hero.SetPosition({side, 0.0f, hero.Position().z});
+    void Launch() {
+        RegisterGameTypes();
+        for (const Task<> started = StartServices(); !started.IsFinished();) {
+            _engine.Step(kFrame);
         }
-        for (const Ref<HeroActor>& hero : castle.Heroes()) {
-            for (const SkillData* skill : hero->GetHeroData()->HeroSkills) {
-                hero->SkillUpgrade(*skill);
-            }
+        Service::Save().LoadGame(kDefaultSave);
+        Service::Level().SetCurrentLevelNo(kLevel);
+        Service::Player().SetEquippedHeroesName({"HeroArcherData", "HeroFireData", "HeroSnowWidowData"});
+        Service::Save().SaveGame(kDefaultSave);
+        Service::GameFlow().PreloadGame();
+        while (Service::GameFlow().State() != GameState::Gameplay) {
+            _engine.Step(kFrame);
         }
+    }
+
+    /// So many and no more.
+    static void TeachSkills() {
+        CastleAI& opponent = *Service::Battle().EnemyCastle()->GetCastleAI();
+        for (int choice = 0; choice < kSkillsASide; ++choice) {
+            Service::Skills().OnSkillChosen(*Service::Skills().GetRandomSkills(1).at(0));
+            opponent.SelectSkillAndUpgradeHero();
+        }
+        opponent.SetUpAvailableSkills({});
     }
 
     void ReplaceOldestCreep() {

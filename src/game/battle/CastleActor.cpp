@@ -224,7 +224,7 @@ void CastleActor::ShowDamageText(const DamageData& damage, int /*targetDamage*/,
         *Service::UI().ShowDamage(side.iconImage->GetTransform(), damage.DamageValue(), /*stackDamage=*/false);
     number.Setup(outwards);
     number.GetTransform().SetParent(Service::Level().CurrentLevelContainer()->GetTransform());
-    number.GetTransform().SetPosition(camera.ScreenToWorld(side.progressImage->GetTransform().Position()) +
+    number.GetTransform().SetPosition(camera.ScreenToWorld(bars.GetTransform().Position()) +
                                       camera.GetTransform().Rotation() * offset);
     number.SetTextColor(ConfigsData::Feedbacks()->CastleDamageColor);
     number.SetTextFont(static_cast<float>(ConfigsData::Feedbacks()->CastleDamageFontSize));
