@@ -17,6 +17,7 @@
 #include "game/ui/windows/UIService.h"
 #include "playtest/Campaign.h"
 #include "playtest/ContentCheck.h"
+#include "playtest/Tour.h"
 
 using namespace game;
 
@@ -107,6 +108,15 @@ Line RunCampaign(Session& session, const CampaignRequest& request) {
             {"game_seconds", Rounded(session.Seconds())},
             {"wall_seconds", Rounded(wallTime.count())},
             {"hash", fmt::format("{:016x}", campaign.Hash())}};
+}
+
+Line RunTour(Session& session, const std::filesystem::path& folder) {
+    session.Launch();
+    Tour tour(session, folder, [](const std::filesystem::path& file, int drawCalls) {
+        Print({{"file", file.string()}, {"draw_calls", drawCalls}});
+    });
+    tour.Run();
+    return {{"pictures", tour.PictureCount()}};
 }
 
 } // namespace playtest

@@ -29,4 +29,6 @@ struct CampaignRequest {
 
 Line RunCampaign(Session& session, const CampaignRequest& request);
 
+Line RunTour(Session& session, const std::filesystem::path& folder);
+
 } // namespace playtest

@@ -2,13 +2,19 @@
 
 #include "engine/input/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "game/frame/tools/EnumerableRandomExtensions.h"
+#include "game/ui/collection/HeroUnlockWindow.h"
 #include "game/ui/narrative/NarrativeService.h"
+#include "game/ui/screens/HomeScreenButtons.h"
+#include "game/ui/screens/HomeWindow.h"
 #include "game/ui/screens/LevelCompletedWindow.h"
 #include "game/ui/screens/LevelFailedWindow.h"
 #include "game/ui/screens/MenuWindow.h"
 #include "game/ui/screens/SkillCardView.h"
 #include "game/ui/screens/SkillUpgradeWindow.h"
+#include "game/ui/trophy_road/TrophyRewardElement.h"
+#include "game/ui/trophy_road/TrophyRoadView.h"
 #include "game/ui/tutorial/TutorialPopups.h"
 #include "game/ui/tutorial/TutorialWindow.h"
 #include "game/ui/windows/UIService.h"
@@ -36,13 +42,29 @@ Player::Player(Session& session, Habits habits) : _session(session), _habits(hab
     Knows(&Player::ChooseSkill);
     Knows(&Player::AcceptVictory);
     Knows(&Player::AcceptDefeat);
+    Knows(&Player::WelcomeHero);
+    Knows(&Player::ClaimReward);
+    Knows(&Player::ReturnToMenu);
     Knows(&Player::StartBattle);
 }
 
 void Player::Act() {
-    for (const double until = _session.Seconds() + kReactionSeconds; _session.Seconds() < until;) {
-        _session.Step();
+    _session.Wait(kReactionSeconds);
+    MakeMove();
+}
+
+bool Player::ActUntil(const std::function<bool()>& isDone) {
+    while (!_session.IsStuck()) {
+        _session.Wait(kReactionSeconds);
+        if (isDone()) {
+            return true;
+        }
+        MakeMove();
     }
+    return false;
+}
+
+void Player::MakeMove() {
     for (const auto& move : _moves) {
         if (move()) {
             return;
@@ -77,6 +99,30 @@ bool Player::AcceptVictory(LevelCompletedWindow& window) {
 
 bool Player::AcceptDefeat(LevelFailedWindow& window) {
     return Tap(window.ContinueButton());
+}
+
+bool Player::WelcomeHero(HeroUnlockWindow& window) {
+    return Tap(window.claimButton);
+}
+
+bool Player::ClaimReward(MenuWindow& window) {
+    const TrophyRoadView& road = window.GetTrophyRoadView();
+    const auto& cells = road.RewardElements();
+    const auto cell = std::ranges::find_if(cells, [](const auto& each) { return each->ClaimButton()->IsUsable(); });
+    if (cell == cells.end() || !UiDriver::FindTapPoint(*window.StartButton())) {
+        return false;
+    }
+    if (const Ref<Button> button = (*cell)->ClaimButton(); !Tap(button)) {
+        const Rect strip = road.ScrollRect().GetRect().ScreenRect();
+        const float side = std::clamp(button->GetTransform().Position().x, strip.min.x + 1.0f, strip.max.x - 1.0f);
+        _session.Driver().Drag({side, strip.Center().y}, strip.Center());
+    }
+    return true;
+}
+
+bool Player::ReturnToMenu(HomeWindow& window) {
+    const Ref<MenuHomeButton> tab = window.Object().GetComponentInChildren<MenuHomeButton>();
+    return !Service::UI().TryGetWindow<MenuWindow>() && Tap(tab->GetButton());
 }
 
 bool Player::StartBattle(MenuWindow& window) {

@@ -11,6 +11,8 @@ class Button;
 }
 
 namespace game {
+class HeroUnlockWindow;
+class HomeWindow;
 class LevelCompletedWindow;
 class LevelFailedWindow;
 class MenuWindow;
@@ -36,17 +38,24 @@ public:
     /// Looks at the screen for a moment, and then makes the most urgent move that it can, if there is any.
     void Act();
 
+    /// Acts until it sees that `isDone`, and makes no move after that. False if the session got stuck first.
+    bool ActUntil(const std::function<bool()>& isDone);
+
 private:
     /// `move` returns false if there is nothing to do in that window, or nothing yet.
     template <class Window>
     void Knows(bool (Player::*move)(Window&));
 
+    void MakeMove();
     bool Tap(engine::Ref<engine::Button> button);
 
     bool FollowTutorial(game::TutorialWindow& window);
     bool ChooseSkill(game::SkillUpgradeWindow& window);
     bool AcceptVictory(game::LevelCompletedWindow& window);
     bool AcceptDefeat(game::LevelFailedWindow& window);
+    bool WelcomeHero(game::HeroUnlockWindow& window);
+    bool ClaimReward(game::MenuWindow& window);
+    bool ReturnToMenu(game::HomeWindow& window);
     bool StartBattle(game::MenuWindow& window);
 
     Session& _session;

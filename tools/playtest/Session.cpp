@@ -58,6 +58,12 @@ void Session::Step() {
     }
 }
 
+void Session::Wait(double seconds) {
+    for (const double until = Seconds() + seconds; Seconds() < until;) {
+        Step();
+    }
+}
+
 double Session::Seconds() const {
     return static_cast<double>(Time().FrameCount()) / _options.framesPerSecond;
 }

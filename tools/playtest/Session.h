@@ -36,6 +36,7 @@ public:
     void Launch();
 
     void Step();
+    void Wait(double seconds);
     engine::UiDriver& Driver() { return _driver; }
 
     /// As a player's watch would count them, whether or not the game is paused.

@@ -17,6 +17,7 @@ struct CommandLine {
     Options options;
     bool writesSave = false;
     CampaignRequest campaign;
+    std::filesystem::path tourFolder;
 
     /// The command that was chosen.
     std::function<Line(Session&)> run;
@@ -62,6 +63,12 @@ void DescribeCampaign(CLI::App& app, CommandLine& line) {
     command.callback([&] { line.run = [&](Session& session) { return RunCampaign(session, request); }; });
 }
 
+void DescribeTour(CLI::App& app, CommandLine& line) {
+    CLI::App& command = *app.add_subcommand("tour", "Saves a picture of every window");
+    command.add_option("--out", line.tourFolder, "Where the pictures go")->required()->type_name("DIR");
+    command.callback([&] { line.run = [&](Session& session) { return RunTour(session, line.tourFolder); }; });
+}
+
 /// False if an error was logged or the game got stuck.
 bool Run(const CommandLine& line) {
     Session session(line.options);
@@ -92,6 +99,7 @@ int main(int argc, char** argv) {
     DescribeCheckContent(app, line);
     DescribeState(app, line);
     DescribeCampaign(app, line);
+    DescribeTour(app, line);
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& answered) {

@@ -4,6 +4,7 @@
 #include "engine/async/Waits.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "game/frame/configs/ConfigsData.h"
 #include "game/progression/currencies/WalletService.h"
@@ -91,6 +92,7 @@ Task<> TrophyRoadView::ShowProgress() {
     co_await Yield(Timing::Late);
     const float pitch = RectOf(*trophyRewardElementPrefab).SizeDelta().x;
     rewardsProgressTr->SetSize(kHorizontal, pitch * static_cast<float>(LastRewardId()));
+    SettleLayoutsBelow(scrollRect->GetTransform());
     SetFill(FillAt(Service::TrophyRoad().LastAnimTrophyAmount));
     TryStartAnim();
 }
@@ -150,7 +152,7 @@ void TrophyRoadView::SetFill(float fill) {
 
 float TrophyRoadView::ScrollPositionAt(float fill) const {
     const float width = rewardsProgressTr->Size().x;
-    if (width <= kFocusWidth) {
+    if (width <= kFocusWidth || scrollRect->Content().Size().x <= scrollRect->Viewport().Size().x) {
         return 0.0f;
     }
     const float stretch = width / (width - kFocusWidth);
