@@ -10,6 +10,7 @@
 #include "game/flow/GameFlowService.h"
 #include "game/progression/level/LevelService.h"
 #include "playtest/Campaign.h"
+#include "playtest/Tour.h"
 
 using namespace engine;
 using namespace game;
@@ -89,6 +90,17 @@ TEST(CampaignTest, ANewPlayerWinsThreeLevelsAndOnlyTheSameSeedGivesTheSameGame) 
     const std::uint64_t hash = play(7);
     EXPECT_NE(play(8), hash);
     EXPECT_EQ(play(7), hash);
+}
+
+TEST(TourTest, ItGetsThroughTheTutorialsAndTheLobbyAndDrawsEveryWindow) {
+    const TemporaryFolder pictures;
+    Session session({.seed = 1, .framesPerSecond = 20, .screenSize = {270, 480}});
+    session.Launch();
+    Tour(session, pictures.Path(), [](const std::filesystem::path& file, int drawCalls) {
+        EXPECT_GT(drawCalls, 0) << file;
+    }).Run();
+    EXPECT_TRUE(std::filesystem::exists(pictures.Path() / "SingleUpgradeWindow.png"));
+    EXPECT_EQ(session.Errors(), 0);
 }
 
 } // namespace
