@@ -27,6 +27,22 @@ TEST_F(ContentCheckTest, EveryFaultyFileIsNamedOnceHoweverManyReferToIt) {
                                           ContainsRegex("^content/Templates/Stray.yaml:2: .*NoSuchThing")));
 }
 
+TEST_F(ContentCheckTest, WhatWouldHangOrCrashABattleDoesNotLoad) {
+    const auto level = [](std::string_view wave) {
+        return fmt::format("type: LevelData\nlevelContainerPrefab: Templates/Levels/Snow\nWaves: [{}]", wave);
+    };
+    WriteContent("Configs/Levels/Level01.yaml", level("Enemies: []"));
+    WriteContent("Configs/Levels/Level02.yaml", level("Enemies: [{EnemyData: Configs/Creeps/Grub, EnemyCount: 0}]"));
+    WriteContent("Configs/Levels/Level03.yaml", level("Enemies: [{EnemyData: Configs/Creeps/Grub, SpawnPattern: x}]"));
+    const std::string shipped = ReadFile(options.contentFolders.back() / "Configs/GameConfig.yaml");
+    WriteContent("Configs/GameConfig.yaml", std::regex_replace(shipped, std::regex("XPs: .*"), "XPs: []"));
+    playtest::CheckContent();
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre(ContainsRegex("GameConfig.yaml:.*SkillSelectionXPs"), ContainsRegex("Level01.yaml:3: .*Enemies"),
+                    ContainsRegex("Level02.yaml:3: .*EnemyCount"), ContainsRegex("Level03.yaml:3: .*SpawnPattern")));
+}
+
 TEST_F(ContentCheckTest, EachRuleBlamesTheFileThatBreaksIt) {
     struct Case {
         std::string file, from, to, complaint;
@@ -41,8 +57,14 @@ TEST_F(ContentCheckTest, EachRuleBlamesTheFileThatBreaksIt) {
         {"Levels/Level01", "Waves:[^]*", "Waves: [Enemies: [EnemyData: Configs/Creeps/Grub]]", "a level needs two"},
         {"Levels/Level02", "$", "  - {IsBoss: true, Enemies: [EnemyData: Configs/Creeps/Golem]}", "follow the boss"},
         {"Levels/Level03", "$", "  - {StatsMultiplier: 90, Enemies: [EnemyData: Configs/Creeps/Shellback]}", "armour"},
+        {"Levels/Level04", "2,0,4,1,3", "2,5", "numbered from 0 to 4"},
+        {"Levels/Level05", "IsBoss: true", "IsBoss: false", "whether the wave has a boss"},
+        {"Creeps/Brute", "Templates/Creeps/Brute", "Templates/Flat", "would miss its collider"},
         {"TrophyRoadConfig", "\\{trophiesRequired: 0\\}", "{trophiesRequired: 1}", "an empty cell at 0"},
     };
+    WriteContent(
+        "Templates/Flat.yaml",
+        "{extends: Templates/Creeps/Brute, components: {CapsuleCollider: {radius: 0.1, height: 0.2, center: 0}}}");
     std::vector<testing::Matcher<std::string>> expected;
     for (const Case& c : cases) {
         const std::string file = fmt::format("Configs/{}.yaml", c.file);
