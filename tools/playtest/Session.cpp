@@ -72,11 +72,15 @@ bool Session::IsStuck() const {
     return Seconds() - _latestProgress > kSecondsUntilStuck;
 }
 
-int Session::SavePicture(const std::filesystem::path& file) {
+Screenshot Session::Capture() {
     if (!_offscreen) {
         _offscreen = std::make_unique<Offscreen>();
     }
-    const Screenshot shot = _offscreen->Capture(_engine);
+    return _offscreen->Capture(_engine);
+}
+
+int Session::SavePicture(const std::filesystem::path& file) {
+    const Screenshot shot = Capture();
     shot.picture.SavePng(std::filesystem::absolute(file));
     return shot.drawCalls;
 }

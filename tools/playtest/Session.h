@@ -10,7 +10,8 @@
 
 namespace engine {
 class Offscreen;
-}
+struct Screenshot;
+} // namespace engine
 
 namespace playtest {
 
@@ -48,6 +49,8 @@ public:
 
     /// When nobody has noted any progress for five minutes.
     bool IsStuck() const;
+
+    engine::Screenshot Capture();
 
     /// Returns the number of draw calls.
     int SavePicture(const std::filesystem::path& file);

@@ -95,10 +95,8 @@ void Tour::VisitTutorial() {
     Picture("Dialog", 2 * kSettlingSeconds);
     PlayUntil<ImageTutorialWindow>();
     Picture<ImageTutorialWindow>();
-    PlayUntil([] { return Find<VideoTutorialWindow>() || IsHandPointing(); });
-    if (Find<VideoTutorialWindow>()) {
-        Picture<VideoTutorialWindow>();
-    }
+    PlayUntil<VideoTutorialWindow>();
+    Picture<VideoTutorialWindow>();
     PlayUntil(IsHandPointing);
     Picture<TutorialWindow>();
     PlayUntil<HeroUnlockWindow>();

@@ -6,6 +6,7 @@
 
 #include "engine/platform/ScreenSize.h"
 #include "playtest/Commands.h"
+#include "playtest/TutorialClip.h"
 
 using namespace playtest;
 
@@ -18,6 +19,7 @@ struct CommandLine {
     bool writesSave = false;
     CampaignRequest campaign;
     std::filesystem::path tourFolder;
+    std::filesystem::path clipFolder;
 
     /// The command that was chosen.
     std::function<Line(Session&)> run;
@@ -69,6 +71,14 @@ void DescribeTour(CLI::App& app, CommandLine& line) {
     command.callback([&] { line.run = [&](Session& session) { return RunTour(session, line.tourFolder); }; });
 }
 
+void DescribeClip(CLI::App& app, CommandLine& line) {
+    CLI::App& command = *app.add_subcommand("clip", "Saves the frames of the tutorial's clip");
+    command.add_option("--out", line.clipFolder, "Where the frames go")->required()->type_name("DIR");
+    command.callback([&] {
+        line.run = [&](Session& session) { return Line{{"frames", FilmSkillChoice(session, line.clipFolder)}}; };
+    });
+}
+
 /// False if an error was logged or the game got stuck.
 bool Run(const CommandLine& line) {
     Session session(line.options);
@@ -100,6 +110,7 @@ int main(int argc, char** argv) {
     DescribeState(app, line);
     DescribeCampaign(app, line);
     DescribeTour(app, line);
+    DescribeClip(app, line);
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& answered) {

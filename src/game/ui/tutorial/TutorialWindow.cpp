@@ -129,10 +129,10 @@ void TutorialWindow::FollowButton() {
 
 /// The hand comes from the lower right, unless the screen has no room for it there.
 void TutorialWindow::PlaceHand() {
-    const Vec2 reach = _bouncingHandImage->GetRect().Size() * Vec2(_maskHolder->WorldScale());
+    const float room = _bouncingHandImage->GetRect().Size().x * _maskHolder->WorldScale().x;
     const Vec3 hole = _maskHolder->Position();
-    const Vec3 mirror(hole.x + reach.x > static_cast<float>(Screen().Size().x) ? -1.0f : 1.0f,
-                      hole.y < reach.y ? -1.0f : 1.0f, 1.0f);
+    const Vec3 mirror(hole.x + room > static_cast<float>(Screen().Size().x) ? -1.0f : 1.0f,
+                      hole.y < room ? -1.0f : 1.0f, 1.0f);
     _handParent->SetLocalPosition(kHandOffset * mirror);
     _handParent->SetLocalScale(mirror);
 }
