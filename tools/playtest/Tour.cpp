@@ -12,6 +12,7 @@
 #include "game/progression/player/PlayerService.h"
 #include "game/ui/collection/HeroUnlockWindow.h"
 #include "game/ui/collection/HeroWindow.h"
+#include "game/ui/input/JoystickWindow.h"
 #include "game/ui/narrative/NarrativeService.h"
 #include "game/ui/screens/FlyingCurrencyWindow.h"
 #include "game/ui/screens/GameplayWindow.h"
@@ -141,6 +142,10 @@ void Tour::VisitRareSights() {
     Service::Skills().AddAscensionSkills(*Service::Player().Team().front());
     Glance(*Service::UI().CreateWindow<AscensionSkillWindow>());
     Glance(*Service::UI().CreateWindow<WaveCompletedWindow>(), 0.6);
+
+    const Ref<JoystickWindow> joystick = Service::UI().CreateWindow<JoystickWindow>();
+    joystick->SetConstantVisibility(true);
+    Glance(*joystick, 0.1);
 
     ConfigsData::LoadTooltipConfig().Forget();
     PlayUntil([] { return ConfigsData::GetTooltipConfig() && !Find<SkillUpgradeWindow>(); });
