@@ -17,6 +17,7 @@
 #include "game/ui/windows/UIService.h"
 #include "playtest/Campaign.h"
 #include "playtest/ContentCheck.h"
+#include "playtest/Monkey.h"
 #include "playtest/Tour.h"
 
 using namespace game;
@@ -117,6 +118,12 @@ Line RunTour(Session& session, const std::filesystem::path& folder) {
     });
     tour.Run();
     return {{"pictures", tour.PictureCount()}};
+}
+
+Line RunMonkey(Session& session, int actions) {
+    session.Launch();
+    Monkey(session).Run(actions);
+    return {{"actions", actions}};
 }
 
 } // namespace playtest

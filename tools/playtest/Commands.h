@@ -29,6 +29,8 @@ struct CampaignRequest {
 
 Line RunCampaign(Session& session, const CampaignRequest& request);
 
+Line RunMonkey(Session& session, int actions);
+
 Line RunTour(Session& session, const std::filesystem::path& folder);
 
 } // namespace playtest

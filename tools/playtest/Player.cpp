@@ -4,13 +4,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/frame/tools/EnumerableRandomExtensions.h"
+#include "game/ui/collection/HeroCardView.h"
 #include "game/ui/collection/HeroUnlockWindow.h"
+#include "game/ui/collection/HeroWindow.h"
+#include "game/ui/collection/TeamCollectionView.h"
 #include "game/ui/narrative/NarrativeService.h"
 #include "game/ui/screens/HomeScreenButtons.h"
 #include "game/ui/screens/HomeWindow.h"
 #include "game/ui/screens/LevelCompletedWindow.h"
 #include "game/ui/screens/LevelFailedWindow.h"
 #include "game/ui/screens/MenuWindow.h"
+#include "game/ui/screens/PlayerProfilePopUp.h"
+#include "game/ui/screens/SettingsWindowSimple.h"
 #include "game/ui/screens/SkillCardView.h"
 #include "game/ui/screens/SkillUpgradeWindow.h"
 #include "game/ui/trophy_road/TrophyRewardElement.h"
@@ -37,13 +42,26 @@ void Player::Knows(bool (Player::*move)(Window&)) {
     });
 }
 
-Player::Player(Session& session, Habits habits) : _session(session), _habits(habits), _random(~session.Seed()) {
+template <class Popup>
+bool Player::Dismiss(Popup& popup) {
+    return Tap(popup.GetTransform().Find("Safe/Panel/Close")->Object().template GetComponent<Button>());
+}
+
+Player::Player(Session& session, Habits habits)
+    : _session(session),
+      _habits(habits),
+      _random(~session.Seed()),
+      _coach{.upgrades = habits.spendsCoins, .buysHeroes = habits.spendsCoins && session.Seed() % 2 == 1} {
     Knows(&Player::FollowTutorial);
     Knows(&Player::ChooseSkill);
     Knows(&Player::AcceptVictory);
     Knows(&Player::AcceptDefeat);
+    Knows(&Player::Dismiss<PlayerProfilePopUp>);
+    Knows(&Player::Dismiss<SettingsWindowSimple>);
     Knows(&Player::WelcomeHero);
     Knows(&Player::ClaimReward);
+    Knows(&Player::ManageHeroes);
+    Knows(&Player::VisitHeroes);
     Knows(&Player::ReturnToMenu);
     Knows(&Player::StartBattle);
 }
@@ -118,6 +136,21 @@ bool Player::ClaimReward(MenuWindow& window) {
         _session.Driver().Drag({side, strip.Center().y}, strip.Center());
     }
     return true;
+}
+
+bool Player::ManageHeroes(HeroWindow& window) {
+    const HeroCollectionView& collection = window.GetHeroCollectionView();
+    if (const bool isDeploying = !collection.Object().IsActive(); isDeploying) {
+        const HeroCardView& slot = *window.GetTeamCollectionView().HeroCardViews().at(Coach::WeakestSlot());
+        return Tap(slot.IsEmpty() ? slot.emptySwitchButton : slot.SwitchButton);
+    }
+    const std::optional<Coach::Advice> advice = _coach.Advise();
+    return advice && Tap((*collection.FindCard(advice->hero)).*advice->button);
+}
+
+bool Player::VisitHeroes(HomeWindow& window) {
+    const Ref<HeroMenuButton> tab = window.Object().GetComponentInChildren<HeroMenuButton>();
+    return Service::UI().TryGetWindow<MenuWindow>() && _coach.Advise() && Tap(tab->GetButton());
 }
 
 bool Player::ReturnToMenu(HomeWindow& window) {

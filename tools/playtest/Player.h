@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "playtest/Coach.h"
 #include "playtest/Session.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ class Button;
 
 namespace game {
 class HeroUnlockWindow;
+class HeroWindow;
 class HomeWindow;
 class LevelCompletedWindow;
 class LevelFailedWindow;
@@ -49,12 +51,17 @@ private:
     void MakeMove();
     bool Tap(engine::Ref<engine::Button> button);
 
+    template <class Popup>
+    bool Dismiss(Popup& popup);
+
     bool FollowTutorial(game::TutorialWindow& window);
     bool ChooseSkill(game::SkillUpgradeWindow& window);
     bool AcceptVictory(game::LevelCompletedWindow& window);
     bool AcceptDefeat(game::LevelFailedWindow& window);
     bool WelcomeHero(game::HeroUnlockWindow& window);
     bool ClaimReward(game::MenuWindow& window);
+    bool ManageHeroes(game::HeroWindow& window);
+    bool VisitHeroes(game::HomeWindow& window);
     bool ReturnToMenu(game::HomeWindow& window);
     bool StartBattle(game::MenuWindow& window);
 
@@ -63,6 +70,7 @@ private:
 
     /// Its own, so that making up its mind does not change the game's luck.
     engine::RandomGenerator _random;
+    Coach _coach;
 
     /// The most urgent first.
     std::vector<std::function<bool()>> _moves;

@@ -1,17 +1,25 @@
 #include "playtest/Tour.h"
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/battle/BattleService.h"
 #include "game/battle/CastleActor.h"
 #include "game/battle/skill/SkillService.h"
 #include "game/flow/GameFlowService.h"
 #include "game/frame/configs/ConfigsData.h"
+#include "game/progression/currencies/WalletService.h"
 #include "game/progression/level/LevelService.h"
 #include "game/progression/player/PlayerService.h"
+#include "game/progression/upgrades/UpgradesService.h"
+#include "game/ui/collection/HeroCardView.h"
+#include "game/ui/collection/HeroCollectionView.h"
+#include "game/ui/collection/HeroDetailsView.h"
 #include "game/ui/collection/HeroUnlockWindow.h"
 #include "game/ui/collection/HeroWindow.h"
+#include "game/ui/collection/Price.h"
 #include "game/ui/input/JoystickWindow.h"
 #include "game/ui/narrative/NarrativeService.h"
 #include "game/ui/screens/FlyingCurrencyWindow.h"
@@ -112,13 +120,34 @@ void Tour::VisitLobby() {
     Picture<FlyingCurrencyWindow>(0.1);
     Picture<ResourcesWindow>();
 
-    Tap<HeroMenuButton>();
-    Picture<HeroWindow>();
-    Tap<MenuHomeButton>();
+    VisitHeroes();
     Tap<ProfileButton>();
     Glance(*Find<PlayerProfilePopUp>());
     Tap<SettingsButton>();
     Glance(*Find<SettingsWindowSimple>());
+}
+
+void Tour::VisitHeroes() {
+    Tap<HeroMenuButton>();
+    Picture<HeroWindow>();
+
+    const auto& cards = Find<HeroWindow>()->GetHeroCollectionView().HeroCardViews();
+    const HeroCardView& first = *cards.front();
+    Service::Wallet().Add(CurrencyType::Coins, Service::Upgrades().GetUpgradeCost(*first.GetHeroData()));
+    _session.Driver().Tap(*first.UpgradeButton);
+    Picture("HeroUpgrade", 0.2);
+
+    const HeroCardView& last = *cards.back();
+    const Price price = UnlockPriceOf(*last.GetHeroData());
+    Service::Wallet().Add(price.currency, price.amount);
+    _session.Driver().Tap(*last.unlockButton);
+    _session.Driver().Tap(*last.DeployButton);
+    Picture("HeroDeploy");
+
+    Exhibit("HeroDetails",
+            [&](GameObject& view) { view.GetComponent<HeroDetailsView>()->Setup(*first.GetHeroData()); });
+    Exhibit("UpgradesList");
+    Tap<MenuHomeButton>();
 }
 
 void Tour::VisitBattle() {
@@ -183,6 +212,18 @@ void Tour::Picture(const std::string& name, double wait) {
     _onPicture(file, _session.SavePicture(file));
     _taken.insert(name);
     _session.NoteProgress();
+}
+
+void Tour::Exhibit(const std::string& name, const std::function<void(GameObject&)>& setUp) {
+    Transform& canvas = Service::UI().GetCanvas(WindowGroup::Overlay)->GetTransform();
+    const Ref<GameObject> dim = Instantiate(Assets().LoadTemplate("Templates/Widgets/Dim"), canvas);
+    const Ref<GameObject> view =
+        Instantiate(Assets().LoadTemplate("Templates/Collection/" + name), dim->GetTransform());
+    if (setUp) {
+        setUp(*view);
+    }
+    Picture(name);
+    dim->DestroyImmediately();
 }
 
 void Tour::Glance(Window& window, double wait) {

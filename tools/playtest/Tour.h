@@ -8,6 +8,10 @@
 #include "engine/core/Handle.h"
 #include "playtest/Player.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 class Window;
 }
@@ -34,6 +38,7 @@ private:
 
     void VisitTutorial();
     void VisitLobby();
+    void VisitHeroes();
     void VisitBattle();
     void VisitRareSights();
     void VisitTheRest();
@@ -50,6 +55,9 @@ private:
     template <class Window>
     void Picture(double wait = kSettlingSeconds);
     void Picture(const std::string& name, double wait = kSettlingSeconds);
+
+    /// Takes the picture of a view that no window shows, over a dimmed screen.
+    void Exhibit(const std::string& name, const std::function<void(engine::GameObject&)>& setUp = {});
 
     /// Takes its picture and closes it.
     void Glance(game::Window& window, double wait = kSettlingSeconds);

@@ -18,6 +18,7 @@ struct CommandLine {
     Options options;
     bool writesSave = false;
     CampaignRequest campaign;
+    int monkeyActions = 0;
     std::filesystem::path tourFolder;
     std::filesystem::path clipFolder;
 
@@ -79,6 +80,12 @@ void DescribeClip(CLI::App& app, CommandLine& line) {
     });
 }
 
+void DescribeMonkey(CLI::App& app, CommandLine& line) {
+    CLI::App& command = *app.add_subcommand("monkey", "Taps, drags and types at random, and then plays a battle");
+    command.add_option("--actions", line.monkeyActions, "How many")->required()->check(CLI::NonNegativeNumber);
+    command.callback([&] { line.run = [&](Session& session) { return RunMonkey(session, line.monkeyActions); }; });
+}
+
 /// False if an error was logged or the game got stuck.
 bool Run(const CommandLine& line) {
     Session session(line.options);
@@ -109,6 +116,7 @@ int main(int argc, char** argv) {
     DescribeCheckContent(app, line);
     DescribeState(app, line);
     DescribeCampaign(app, line);
+    DescribeMonkey(app, line);
     DescribeTour(app, line);
     DescribeClip(app, line);
     try {

@@ -37,11 +37,6 @@ std::string DamageText(const DamageValueStatGroup& table, int level) {
                : fmt::format("{}{}", sprite, damage);
 }
 
-Price UnlockPriceOf(const HeroData& hero) {
-    return hero.UnlockByCoinsPrice != 0 ? Price{CurrencyType::Coins, hero.UnlockByCoinsPrice}
-                                        : Price{CurrencyType::Gems, hero.UnlockByGemsPrice};
-}
-
 HeroWindow& OpenHeroWindow() {
     return *Service::UI().TryGetWindow<HeroWindow>();
 }

@@ -34,7 +34,7 @@ public:
     void ReadyToSwitch();
     void NotReadyToSwitch();
 
-    /// Buys the hero: for coins, or for gems if it has no price in coins.
+    /// Buys the hero, if it is locked and the wallet can pay.
     void OnUnlockButtonClicked();
 
     engine::Ref<engine::Button> SwitchButton;

@@ -4,6 +4,7 @@
 #include "game/frame/configs/ConfigsData.h"
 #include "game/progression/currencies/WalletConfig.h"
 #include "game/progression/currencies/WalletService.h"
+#include "game/progression/upgrades/HeroData.h"
 
 using namespace engine;
 
@@ -24,6 +25,11 @@ std::string Price::ToText() const {
 void Price::ShowOn(Text& label) const {
     label.SetText(ToText());
     label.SetColor(IsAffordable() ? kWhite : kRed);
+}
+
+Price UnlockPriceOf(const HeroData& hero) {
+    return hero.UnlockByCoinsPrice != 0 ? Price{CurrencyType::Coins, hero.UnlockByCoinsPrice}
+                                        : Price{CurrencyType::Gems, hero.UnlockByGemsPrice};
 }
 
 } // namespace game

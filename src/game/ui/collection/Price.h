@@ -11,6 +11,8 @@ class Text;
 
 namespace game {
 
+class HeroData;
+
 /// Stands where the price would, once there is no higher level.
 inline constexpr std::string_view kMaxLevelText = "MAX";
 
@@ -29,5 +31,8 @@ struct Price {
     /// In white if the wallet can pay it, and in red if not.
     void ShowOn(engine::Text& label) const;
 };
+
+/// In coins, or in gems for a hero who has no price in coins.
+Price UnlockPriceOf(const HeroData& hero);
 
 } // namespace game
