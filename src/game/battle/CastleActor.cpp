@@ -101,7 +101,9 @@ void CastleActor::SpawnEnemyHeroes() {
     _castleAI = std::make_unique<CastleAI>();
     for (const HeroData* heroData : _castleAI->Initialize(*this)) {
         if (heroData != nullptr) {
-            Transform& hero = SpawnHero(*heroData, CalculateEnemyHeroLevel(_spawnIndex))->GetTransform();
+            // A winning streak would lift it past the end of its tables, where it has no stats at all.
+            const int level = std::min(CalculateEnemyHeroLevel(_spawnIndex), heroData->LevelCount());
+            Transform& hero = SpawnHero(*heroData, level)->GetTransform();
             hero.SetLocalRotation(GetTransform().Rotation());
             hero.SetLocalScale({-1.0f, 1.0f, 1.0f});
         }

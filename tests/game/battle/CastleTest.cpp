@@ -54,6 +54,13 @@ TEST_F(CastleTest, LossesWeakenTheOpponentButNeverBelowLevelOne) {
     EXPECT_FLOAT_EQ(AttackSpeed(kEnemy), AttackSpeed(kPlayer) * (1.0f - slowing));
 }
 
+TEST_F(CastleTest, WinsStrengthenTheOpponentButNeverBeyondItsLastLevel) {
+    Preferences().SetString("LastTwoResults", "WW");
+    StartBattle({.heroes = {{"HeroArcherData", 10}}, .level = std::string(kThreeArchers) + "UseDCPenalty: true"});
+
+    EXPECT_THAT(Castle(kEnemy).GetHeroesLevel(), ElementsAre(10, testing::Gt(1), testing::Gt(1)));
+}
+
 TEST_F(CastleTest, ItFlashesWhenHitAndBurnsWhileItsHealthIsLow) {
     const Material& walls = Part<SpriteRenderer>("Visual/Picture/Walls").GetMaterial();
     const ParticleSystem& smoke = Part<ParticleSystem>("Visual/Smoke");
