@@ -253,7 +253,10 @@ void CastleActor::DestroyCastle() {
 }
 
 void CastleActor::DeathFx() {
-    PlayPooledFx(destroyFx, GetTransform().Position(), GetTransform().Parent());
+    // The effect is the castle itself in pieces. After a killing blow it waits for the end of the shake.
+    if (!Object().IsActive()) {
+        PlayPooledFx(destroyFx, GetTransform().Position(), GetTransform().Parent());
+    }
 }
 
 } // namespace game
