@@ -25,6 +25,13 @@ void Component::SetEnabled(bool isEnabled) {
     RefreshRunning();
 }
 
+void Component::RemoveFromObject() {
+    enabled = false;
+    NotifyDestroyed();
+    RevokeHandle();
+    TheWorld().Retire(*this);
+}
+
 void Component::OnFrame(float /*deltaTime*/) {
     _wantsFrames = false;
 }

@@ -27,6 +27,10 @@ public:
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool isEnabled);
 
+    /// Destroys this component now and leaves its object standing. The memory lasts until the end of the frame.
+    /// Not for a transform.
+    void RemoveFromObject();
+
     /// True between `OnEnable` and `OnDisable`.
     bool IsActiveAndEnabled() const { return _isRunning; }
 

@@ -72,6 +72,11 @@ void World::DestroyCondemned() {
 }
 
 void World::FreeDestroyed() {
+    for (const auto& [object, component] : std::exchange(_retired, {})) {
+        if (object) {
+            std::erase_if(object->_components, [gone = component](const auto& each) { return each.get() == gone; });
+        }
+    }
     // A destructor may itself destroy objects.
     while (!_destroyed.empty()) {
         std::exchange(_destroyed, {}).clear();

@@ -51,6 +51,7 @@ private:
     GameObject& ParentFor(Ref<Transform> parent);
     void Enrol(Component& component);
     void Condemn(GameObject& object, float delay);
+    void Retire(Component& component) { _retired.emplace_back(component.Object(), &component); }
     void Bury(std::unique_ptr<GameObject> object);
 
     GameObject _root;
@@ -58,6 +59,7 @@ private:
     std::vector<Ref<Component>> _fixedStepComponents;
     std::vector<Ref<Component>> _frameComponents;
     std::vector<Sentence> _condemned;
+    std::vector<std::pair<Ref<GameObject>, const Component*>> _retired;
     std::vector<std::unique_ptr<GameObject>> _destroyed;
 };
 

@@ -114,6 +114,39 @@ private:
     }
 };
 
+/// A vector that the file holds as a bare array rather than as a list.
+template <class T>
+struct SavedArray : std::vector<T> {};
+
+/// Null reads as an empty one.
+template <class T>
+struct SaveCodec<SavedArray<T>> {
+    static const SavedType& Type() {
+        static const SavedType type = SavedType::Array(SaveCodec<T>::Type());
+        return type;
+    }
+
+    static engine::nrbf::Value Encode(const std::vector<T>& array, engine::nrbf::Graph& graph) {
+        std::vector<engine::nrbf::Value> items;
+        items.reserve(array.size());
+        for (const T& item : array) {
+            items.push_back(SaveCodec<T>::Encode(item, graph));
+        }
+        return SaveCodec<T>::Type().NewArray(std::move(items), graph);
+    }
+
+    /// The first `count` elements, or all.
+    static SavedArray<T> Decode(const engine::nrbf::Value& value, SaveDecoder& decoder, std::optional<int> count = {}) {
+        SavedArray<T> array;
+        if (count || !IsNull(value)) {
+            for (const engine::nrbf::Value* item : decoder.Elements(value, count)) {
+                array.push_back(SaveCodec<T>::Decode(*item, decoder));
+            }
+        }
+        return array;
+    }
+};
+
 /// A list. Null reads as an empty one.
 template <class T>
 struct SaveCodec<std::vector<T>> {
@@ -123,26 +156,18 @@ struct SaveCodec<std::vector<T>> {
     }
 
     static engine::nrbf::Value Encode(const std::vector<T>& list, engine::nrbf::Graph& graph) {
-        std::vector<engine::nrbf::Value> items;
-        items.reserve(list.size());
-        for (const T& item : list) {
-            items.push_back(SaveCodec<T>::Encode(item, graph));
-        }
         const auto size = SaveCodec<int>::Encode(static_cast<int>(list.size()), graph);
         const auto version = SaveCodec<int>::Encode(0, graph);
-        return Type().NewObject({SaveCodec<T>::Type().NewArray(std::move(items), graph), size, version}, graph);
+        return Type().NewObject({SaveCodec<SavedArray<T>>::Encode(list, graph), size, version}, graph);
     }
 
     static std::vector<T> Decode(const engine::nrbf::Value& value, SaveDecoder& decoder) {
-        std::vector<T> list;
-        if (!IsNull(value)) {
-            const engine::nrbf::Instance& instance = decoder.Open(value, Type());
-            const int size = SaveCodec<int>::Decode(MemberOf(instance, "_size"), decoder);
-            for (const engine::nrbf::Value* item : decoder.Elements(MemberOf(instance, "_items"), size)) {
-                list.push_back(SaveCodec<T>::Decode(*item, decoder));
-            }
+        if (IsNull(value)) {
+            return {};
         }
-        return list;
+        const engine::nrbf::Instance& instance = decoder.Open(value, Type());
+        const int size = SaveCodec<int>::Decode(MemberOf(instance, "_size"), decoder);
+        return SaveCodec<SavedArray<T>>::Decode(MemberOf(instance, "_items"), decoder, size);
     }
 };
 

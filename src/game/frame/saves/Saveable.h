@@ -13,15 +13,22 @@ class Saveable {
 public:
     template <class T>
     Saveable(std::string_view name, T& member)
-        : _name(name),
-          _get([&member] { return SaveValue::Of(member); }),
-          _set([&member](const SaveValue& value) { member = value.As<T>(); }),
-          _check([](const SaveValue& value) { value.As<T>(); }) {}
+        : Saveable(name, member, [&member](T value) { member = std::move(value); }) {}
 
     /// For a member that must be loaded through its setter.
     template <class T, std::invocable<T> Setter>
-    Saveable(std::string_view name, T& member, Setter set) : Saveable(name, member) {
-        _set = [set](const SaveValue& value) { set(value.As<T>()); };
+    Saveable(std::string_view name, T& member, Setter set)
+        : Saveable(Computed<T>(name, [&member]() -> const T& { return member; }, set)) {}
+
+    /// For a `T` that is put together for each save, and taken apart at each load.
+    template <class T, class Getter, class Setter>
+    static Saveable Computed(std::string_view name, Getter get, Setter set) {
+        Saveable property;
+        property._name = name;
+        property._get = [get] { return SaveValue::Of<T>(get()); };
+        property._set = [set](const SaveValue& value) { set(value.As<T>()); };
+        property._check = [](const SaveValue& value) { value.As<T>(); };
+        return property;
     }
 
     /// The owner fills it in when the save lacks it.
@@ -41,10 +48,12 @@ public:
 private:
     friend class SaveExtension;
 
+    Saveable() = default;
+
     std::string_view _name;
     std::function<SaveValue()> _get;
     std::function<void(const SaveValue&)> _set;
-    void (*_check)(const SaveValue&);
+    void (*_check)(const SaveValue&) = nullptr;
     bool _isInitializable = false;
     bool _isValidatable = false;
 };

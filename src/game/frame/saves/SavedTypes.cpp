@@ -67,6 +67,10 @@ SavedType SavedType::GameClass(std::string_view name, std::vector<nrbf::Member> 
     return Class(std::string(name), GameLibrary(), std::move(members));
 }
 
+SavedType SavedType::Array(const SavedType& element) {
+    return {.name = element.name + "[]", .declared = ArrayOf(element.declared)};
+}
+
 SavedType SavedType::List(const SavedType& element) {
     return Generic("List", {AsArgument(element)},
                    {{"_items", ArrayOf(element.declared)}, IntMember("_size"), IntMember("_version")});

@@ -19,6 +19,7 @@ public:
 /// A type as the save file knows it.
 struct SavedType {
     static SavedType GameClass(std::string_view name, std::vector<engine::nrbf::Member> members);
+    static SavedType Array(const SavedType& element);
     static SavedType List(const SavedType& element);
 
     engine::nrbf::Value NewObject(std::vector<engine::nrbf::Value> members, engine::nrbf::Graph& graph) const;
