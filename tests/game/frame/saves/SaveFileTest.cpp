@@ -5,11 +5,10 @@
 
 #include "engine/core/Files.h"
 #include "engine/nrbf/Bytes.h"
-#include "engine/platform/Process.h"
 #include "fuzz/SaveTarget.h"
 #include "game/frame/saves/SaveService.h"
 #include "support/GameTest.h"
-#include "support/Peers.h"
+#include "support/SaveDump.h"
 
 using namespace engine;
 
@@ -18,14 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kSamples = TWINKEEP_SOURCE_DIR "/tests/game/frame/saves/samples";
-
-std::string Sample(const std::string& name) {
-    return ReadFile(kSamples / name);
-}
-
 TEST(SaveFormatTest, TheVeteransValuesAreReadWithoutTheSpareRoomOfTheirLists) {
-    const SaveContainers save = DeserializeSave(Sample("veteran.wqj"));
+    const SaveContainers save = DeserializeSave(ReadSample("veteran.wqj"));
     EXPECT_EQ(save.At("LevelService").GetProperty<int>("CurrentLevelNo"), 14);
     EXPECT_EQ(save.At("LevelService").GetProperty<int>("currentLevelNo"), 0);
     EXPECT_THROW(save.At("LevelService").GetProperty<bool>("CurrentLevelNo"), WrongSavedType);
@@ -39,7 +32,7 @@ TEST(SaveFormatTest, NoBytesMakeTheReaderDoWorseThanRefuse) {
         ExerciseSave(ReadFile(entry.path()));
     }
 
-    const std::string whole = Sample("unknown-entry.wqj");
+    const std::string whole = ReadSample("unknown-entry.wqj");
     for (std::size_t length = 0; length < whole.size(); length += 7) {
         EXPECT_THROW(DeserializeSave(whole.substr(0, length)), nrbf::FormatError) << length;
     }
@@ -60,39 +53,26 @@ TEST(SaveFormatTest, NoBytesMakeTheReaderDoWorseThanRefuse) {
     EXPECT_THROW(DeserializeSave(nested), nrbf::FormatError);
 }
 
-/// The samples were written by another serialiser, and `SaveDump` is a reader built on it.
 using IndependentReaderTest = GameTest;
 
 TEST_F(IndependentReaderTest, ItFindsInOurFilesWhatItFoundInTheOriginals) {
-    if (!RequirePeers({"mcs", "mono"})) {
+    const std::optional<SaveDump> dump = SaveDump::Build();
+    if (!dump) {
         return;
     }
     const TemporaryFolder folder;
-    const std::string reader = folder.Path() / "SaveDump.exe";
-    ASSERT_EQ(RunProcess({"mcs", "-out:" + reader, kSamples / "SaveDump.cs"}).exitCode, 0);
-    const auto dump = [&reader](const fs::path& file) { return RunProcess({"mono", reader, file}).output; };
-
     for (const std::string name : {"new-player", "veteran", "dormant-features", "unknown-entry"}) {
         SCOPED_TRACE(name);
         const fs::path rewritten = folder.Path() / name;
-        WriteFileAtomically(rewritten, SerializeSave(DeserializeSave(Sample(name + ".wqj"))));
-        EXPECT_EQ(dump(rewritten), Sample(name + ".json"));
+        WriteFileAtomically(rewritten, SerializeSave(DeserializeSave(ReadSample(name + ".wqj"))));
+        EXPECT_EQ(dump->Read(rewritten), ReadSample(name + ".json"));
 
         // Through the services too, which encode their own entries afresh and may add to them, but lose nothing.
         Relaunch();
-        WriteFileAtomically(SaveService::GetFilePath(kDefaultSave), Sample(name + ".wqj"));
+        WriteFileAtomically(SaveService::GetFilePath(kDefaultSave), ReadSample(name + ".wqj"));
         StartServices();
         ASSERT_TRUE(Service::Save().SaveGame(kDefaultSave));
-        std::string saved = dump(SaveService::GetFilePath(kDefaultSave));
-        std::string expected = Sample(name + ".json");
-        std::erase(saved, ',');
-        std::erase(expected, ',');
-        std::istringstream lines(expected);
-        std::size_t position = 0;
-        for (std::string line; std::getline(lines, line);) {
-            position = saved.find(line + '\n', position);
-            ASSERT_NE(position, std::string::npos) << line << " is missing from\n" << saved;
-        }
+        EXPECT_EQ(dump->FirstLineLost(ReadSample(name + ".json"), SaveService::GetFilePath(kDefaultSave)), "");
     }
 }
 
@@ -124,8 +104,8 @@ private:
 };
 
 TEST(AtomicSaveTest, AFailureOrAKillAtAnyStepLeavesTheOldSaveOrTheNew) {
-    const std::string before = Sample("new-player.wqj");
-    const std::string after = Sample("veteran.wqj");
+    const std::string before = ReadSample("new-player.wqj");
+    const std::string after = ReadSample("veteran.wqj");
     const auto fail = [] {
         throw fs::filesystem_error("Trouble", std::make_error_code(std::errc::no_space_on_device));
     };
