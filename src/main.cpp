@@ -55,7 +55,7 @@ void Play(const CommandLine& line) {
     });
     Fonts().Primary();
     Window window(engine, kTitle, line.size);
-    game::StartGame();
+    game::StartGame({.hasDebugMenu = line.debugMenu});
     window.Run();
 }
 

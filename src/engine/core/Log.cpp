@@ -26,6 +26,9 @@ void Logger::Write(LogLevel level, fmt::string_view format, fmt::format_args arg
     if (level >= _minimumLevel) {
         _sink(level, fmt::vformat(format, args));
     }
+    if (_observer) {
+        _observer(level, fmt::vformat(format, args));
+    }
 }
 
 } // namespace engine

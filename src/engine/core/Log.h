@@ -41,10 +41,14 @@ public:
 
     void SetMinimumLevel(LogLevel level) { _minimumLevel = level; }
 
+    /// A second sink, which gets the messages of every level. Null takes it away.
+    void SetObserver(LogSink observer) { _observer = std::move(observer); }
+
 private:
     void Write(LogLevel level, fmt::string_view format, fmt::format_args args);
 
     LogSink _sink;
+    LogSink _observer;
     LogLevel _minimumLevel = LogLevel::Info;
 };
 

@@ -2,15 +2,20 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/Scenes.h"
+#include "engine/scene/World.h"
 #include "game/battle/BattleTypes.h"
 #include "game/battle/actors/ActorTypes.h"
+#include "game/battle/ai/BotTypes.h"
 #include "game/battle/skill/SkillTypes.h"
 #include "game/battle/weapon/WeaponTypes.h"
+#include "game/debug_menu/DebugMenuTypes.h"
 #include "game/flow/LoadingGameProgress.h"
 #include "game/flow/PreloadEntry.h"
 #include "game/flow/SceneLoadingWindow.h"
 #include "game/frame/FrameTypes.h"
 #include "game/progression/ProgressionTypes.h"
+#include "game/progression/lootboxes/LootboxTypes.h"
+#include "game/progression/quests/QuestTypes.h"
 #include "game/server_time/ServerTimeTypes.h"
 #include "game/ui/UiTypes.h"
 #include "game/ui/audio/AudioTypes.h"
@@ -44,12 +49,19 @@ void RegisterGameTypes() {
     RegisterBattleScreenTypes(types);
     RegisterCollectionTypes(types);
     RegisterLobbyTypes(types);
+    RegisterQuestTypes(types);
+    RegisterLootboxTypes(types);
+    RegisterBotTypes(types);
+    RegisterDebugMenuTypes(types);
     types.AddComponents<LoadingGameProgress, PreloadEntry, SceneLoadingWindow>();
 }
 
-void StartGame() {
+void StartGame(const GameOptions& options) {
     RegisterGameTypes();
     LoadScene("Preload");
+    for (const Ref<PreloadEntry>& entry : TheWorld().FindAll<PreloadEntry>()) {
+        entry->SetOptions(options);
+    }
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "game/battle/GameConfig.h"
 #include "game/battle/skill/RarityConfig.h"
 #include "game/battle/skill/SkillData.h"
+#include "game/debug_menu/DebugItemsConfig.h"
 #include "game/frame/configs/AppConfig.h"
 #include "game/frame/configs/AssetAsyncLoader.h"
 #include "game/frame/configs/ColorConfig.h"
@@ -11,6 +12,7 @@
 #include "game/frame/pool/PoolConfig.h"
 #include "game/progression/currencies/WalletConfig.h"
 #include "game/progression/level/LevelFunnelConfig.h"
+#include "game/progression/lootboxes/LootboxConfig.h"
 #include "game/progression/player/PlayerStats.h"
 #include "game/progression/player/PlayersInfoConfig.h"
 #include "game/progression/trophy_road/TrophyRoadConfig.h"
@@ -52,9 +54,10 @@ Task<> ConfigsData::LoadConfigs() {
     return WhenAll(std::vector{
         Load(ConfigPath::AppConfig, _app),
         Load(ConfigPath::Pool, _pool),
+        Load(ConfigPath::DebugItems, _debugItems),
+        Load(ConfigPath::AudiosConfig, _audios),
         Load(ConfigPath::Ui, _windows),
         Load(ConfigPath::Feedback, _feedbacks),
-        Load(ConfigPath::AudiosConfig, _audios),
         Load(ConfigPath::Wallet, _wallet),
         Load(ConfigPath::Rarity, _rarity),
         Load(ConfigPath::LevelFunnel, _levelFunnel),
@@ -77,6 +80,12 @@ Task<> ConfigsData::LoadConfigs() {
         LoadFolder(ConfigPath::NarrativeDialogConfigs, _narrativeDialogs),
         Load(ConfigPath::ServerTime, _serverTime),
     });
+}
+
+Task<> ConfigsData::LoadLootboxConfigs() {
+    ConfigsData& data = Instance();
+    return WhenAll(Load(ConfigPath::LootboxesService, data._lootboxesService),
+                   data.LoadFolder(ConfigPath::LootboxConfigs, data._lootboxes));
 }
 
 Task<> ConfigsData::LoadTooltipConfig() {

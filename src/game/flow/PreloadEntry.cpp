@@ -2,6 +2,7 @@
 
 #include "engine/async/Waits.h"
 #include "engine/scene/GameObject.h"
+#include "game/debug_menu/DebugService.h"
 #include "game/flow/GameFlowService.h"
 #include "game/flow/ServiceHandler.h"
 #include "game/frame/analytics/OrrinWrapper.h"
@@ -23,6 +24,9 @@ Task<> PreloadEntry::Initialize() {
     co_await analytics;
     const Task<> services = StartServices();
     co_await services;
+    if (_options.hasDebugMenu) {
+        Service::Register(std::make_unique<DebugService>());
+    }
     Service::GameFlow().PreloadGame();
 }
 

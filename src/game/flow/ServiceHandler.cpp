@@ -17,6 +17,7 @@
 #include "game/progression/level/LevelService.h"
 #include "game/progression/player/PlayerService.h"
 #include "game/progression/player/PlayersInfoService.h"
+#include "game/progression/quests/QuestsService.h"
 #include "game/progression/trophy_road/TrophyRoadService.h"
 #include "game/progression/upgrades/UpgradesService.h"
 #include "game/server_time/ServerTimeService.h"
@@ -60,6 +61,7 @@ void BuildServices() {
     Build<BattleService>();
     Build<SkillService>();
     Build<CameraService>();
+    Build<QuestsService>();
     Build<SceneManagerService>();
     Build<TutorialService>();
     Build<UpgradesService>();

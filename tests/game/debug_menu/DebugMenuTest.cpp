@@ -52,7 +52,8 @@ protected:
 
     static Ref<Text> Words(std::string_view start) {
         const auto texts = All<Text>();
-        const auto found = std::ranges::find_if(texts, [&](const auto& text) { return text->GetText().starts_with(start); });
+        const auto found =
+            std::ranges::find_if(texts, [&](const auto& text) { return text->GetText().starts_with(start); });
         return found != texts.end() ? *found : nullptr;
     }
 

@@ -29,8 +29,9 @@ protected:
     }
 
     void WriteSave(const QuestPlacementSave& board) {
-        WriteFileAtomically(SaveService::GetFilePath(kDefaultSave),
-                            SerializeSave({{"SampleQuestsPlacement", {{{"_questPlacementSave", SaveValue::Of(board)}}}}}));
+        WriteFileAtomically(
+            SaveService::GetFilePath(kDefaultSave),
+            SerializeSave({{"SampleQuestsPlacement", {{{"_questPlacementSave", SaveValue::Of(board)}}}}}));
     }
 
     static QuestsPlacement& Board() { return *Service::Quests().GetQuestsPlacement<SampleQuestsPlacement>(); }

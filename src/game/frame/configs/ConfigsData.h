@@ -86,7 +86,8 @@ public:
     static Configs<LootboxConfig> LootboxConfigs() { return Instance()._lootboxes; }
     static Config<TooltipConfig> GetTooltipConfig() { return Instance()._tooltip; }
 
-    /// For whoever opens a tooltip.
+    // For whoever switches those features on.
+    static engine::Task<> LoadLootboxConfigs();
     static engine::Task<> LoadTooltipConfig();
 
     ~ConfigsData() override;

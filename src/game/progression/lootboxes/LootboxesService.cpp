@@ -27,7 +27,8 @@ LootboxRewardResults MergeResults(const std::vector<const LootboxReward*>& rewar
         if (!result) {
             continue;
         }
-        const auto same = std::ranges::find_if(results, [&](const auto& each) { return result->IsDuplicate(each.get()); });
+        const auto same =
+            std::ranges::find_if(results, [&](const auto& each) { return result->IsDuplicate(each.get()); });
         if (same != results.end()) {
             (*same)->Amount += result->Amount;
         } else {

@@ -16,8 +16,10 @@ const QuestTarget* TargetAt(const QuestData& questData, int index) {
 } // namespace
 
 BaseQuestListener::BaseQuestListener(const QuestData& questData, const QuestListenerSave& save)
-    : _questData(&questData), _questTarget(TargetAt(questData, save.TargetVariantIndex)),
-      _currentProgress(save.Progress), _isClaimed(save.IsClaimed) {}
+    : _questData(&questData),
+      _questTarget(TargetAt(questData, save.TargetVariantIndex)),
+      _currentProgress(save.Progress),
+      _isClaimed(save.IsClaimed) {}
 
 bool BaseQuestListener::TryClaim() {
     if (!IsClaimable()) {

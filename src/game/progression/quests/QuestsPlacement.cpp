@@ -121,8 +121,8 @@ QuestPlacementSave QuestsPlacement::Snapshot() const {
     if (_saveAwaitingSettings) {
         return *_saveAwaitingSettings;
     }
-    QuestPlacementSave save{_completedQuestsCount, _claimedQuestsCount, ToSavedText(_resetQuestsTime),
-                            {_usedQuestsVariants}};
+    QuestPlacementSave save{
+        _completedQuestsCount, _claimedQuestsCount, ToSavedText(_resetQuestsTime), {_usedQuestsVariants}};
     for (const auto& listener : _questListeners) {
         save.QuestsData.push_back(GetQuestsSettings()->GetQuestListenerSave(*listener));
     }
