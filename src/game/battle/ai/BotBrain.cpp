@@ -1,6 +1,7 @@
 #include "game/battle/ai/BotBrain.h"
 
 #include "engine/async/Waits.h"
+#include "engine/core/Ref.h"
 #include "game/flow/GameFlowService.h"
 
 using namespace engine;
