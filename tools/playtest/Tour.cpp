@@ -8,11 +8,17 @@
 #include "game/battle/BattleService.h"
 #include "game/battle/CastleActor.h"
 #include "game/battle/skill/SkillService.h"
+#include "game/debug_menu/DebugService.h"
 #include "game/flow/GameFlowService.h"
 #include "game/frame/configs/ConfigsData.h"
 #include "game/progression/currencies/WalletService.h"
 #include "game/progression/level/LevelService.h"
+#include "game/progression/lootboxes/LootboxContentPopup.h"
+#include "game/progression/lootboxes/LootboxRewardResultsWindow.h"
+#include "game/progression/lootboxes/LootboxesService.h"
+#include "game/progression/lootboxes/SlotStateViews.h"
 #include "game/progression/player/PlayerService.h"
+#include "game/progression/quests/QuestsService.h"
 #include "game/progression/upgrades/UpgradesService.h"
 #include "game/ui/collection/HeroCardView.h"
 #include "game/ui/collection/HeroCollectionView.h"
@@ -61,6 +67,12 @@ bool IsHandPointing() {
     return Find<TutorialWindow>() && Find<TutorialWindow>()->HoleButton().IsUsable();
 }
 
+/// For what no window of the game holds.
+Ref<GameObject> ShowOverTheLobby(const std::string& templatePath) {
+    return Instantiate(Assets().LoadTemplate(templatePath),
+                       Service::UI().GetCanvas(WindowGroup::Popup)->GetTransform());
+}
+
 } // namespace
 
 Tour::Tour(Session& session, std::filesystem::path folder, OnPicture onPicture)
@@ -96,6 +108,9 @@ void Tour::Run() {
     VisitLobby();
     VisitBattle();
     VisitRareSights();
+    VisitQuests();
+    VisitChests();
+    VisitDebugMenu();
     VisitTheRest();
 }
 
@@ -187,6 +202,47 @@ void Tour::VisitRareSights() {
     PlayUntil<LevelFailedWindow>();
     Picture<LevelFailedWindow>();
     PlayUntil<MenuWindow>();
+}
+
+void Tour::VisitQuests() {
+    Service::Quests().AddQuestsPlacement(std::make_unique<SampleQuestsPlacement>());
+    _session.Wait(kSettlingSeconds);
+    const auto& quests = Service::Quests().GetQuestsPlacement<SampleQuestsPlacement>()->QuestListeners();
+    quests.at(0)->SetCurrentProgress(quests.at(0)->TargetProgress());
+    quests.at(0)->TryClaim();
+    quests.at(1)->SetCurrentProgress(quests.at(1)->TargetProgress());
+    quests.at(2)->SetCurrentProgress(quests.at(2)->TargetProgress() / 2);
+
+    const Ref<GameObject> board = ShowOverTheLobby("Templates/Quests/QuestBoard");
+    Picture("Quests");
+    board->Destroy();
+}
+
+void Tour::VisitChests() {
+    constexpr int kWinsForThreeChestsAndABit = 6;
+    LootboxesService::SwitchOn().Forget();
+    _session.Wait(kSettlingSeconds);
+    LootboxesService& chests = Service::Lootboxes();
+    for (int wins = 0; wins < kWinsForThreeChestsAndABit; ++wins) {
+        chests.ListenGameEnded(true);
+    }
+    chests.Slots().at(0).CompleteLootbox();
+    const Ref<GameObject> row = ShowOverTheLobby("Templates/Chests/ChestRow");
+    chests.StartUnlockSlot(chests.Slots().at(1));
+    Picture("Chests");
+
+    Tap<InProgressSlotStateView>();
+    Glance(*Find<LootboxContentPopup>());
+    chests.Slots().at(1).ForceComplete();
+    Glance(*Find<LootboxRewardResultsWindow>());
+    row->Destroy();
+}
+
+void Tour::VisitDebugMenu() {
+    Service::Register(std::make_unique<DebugService>());
+    Service::Get<DebugService>().ShowDebugMenu();
+    Picture("DebugMenu");
+    Service::Get<DebugService>().CloseDebugMenu();
 }
 
 void Tour::VisitTheRest() {

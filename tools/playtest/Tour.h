@@ -41,6 +41,9 @@ private:
     void VisitHeroes();
     void VisitBattle();
     void VisitRareSights();
+    void VisitQuests();
+    void VisitChests();
+    void VisitDebugMenu();
     void VisitTheRest();
 
     /// Lets the player play until the window is open.

@@ -23,7 +23,7 @@ namespace {
 class DebugMenuTest : public BattleTest {
 protected:
     DebugMenuTest() {
-        const std::string wave = "{Enemies: [{EnemyData: Configs/Creeps/Grub, StartDelay: 600}]}";
+        const std::string wave = "{Enemies: [{EnemyData: Configs/Creeps/Grub, EnemyCount: 2, SpawnInterval: 600}]}";
         StartBattle({.waves = fmt::format("[{0}, {0}, {0}]", wave)});
         Service::Register(std::make_unique<DebugService>());
         RunFor(2.0f);
@@ -115,7 +115,8 @@ TEST_F(DebugMenuTest, ItEndsBattlesAndStartsAnyLevelInABattleOrInTheLobby) {
 
     Press("Lose Game");
     EXPECT_FALSE(Menu());
-    ASSERT_TRUE(RunUntil([] { return Service::UI().TryClose<LevelFailedWindow>(); }));
+    RunFor(5.0f);
+    ASSERT_TRUE(Service::UI().TryClose<LevelFailedWindow>());
     ASSERT_TRUE(RunUntil([] { return State() == GameState::Lobby; }));
 
     Open();
