@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Files.h"
 #include "engine/text/RichText.h"
 #include "engine/text/Utf8.h"
+#include "fuzz/RichTextTarget.h"
 
 namespace engine {
 namespace {
@@ -64,6 +66,12 @@ TEST(RichTextTest, WhatIsNoTagIsShownAsItStands) {
 
 TEST(RichTextTest, InvalidUtf8IsReplacedAndTheRestSurvives) {
     EXPECT_EQ(Shown(ParseRichText("é龙\xFF<b>x\xE9\xBE</b>y\xED\xA0\x80z\xF0")), "é龙\uFFFDx\uFFFDy\uFFFDz\uFFFD");
+}
+
+TEST(RichTextTest, NothingThatTheFuzzerFoundUpsetsTheParser) {
+    for (const auto& entry : std::filesystem::directory_iterator(TWINKEEP_SOURCE_DIR "/tests/fuzz/corpus/RichText")) {
+        ExerciseRichText(ReadFile(entry.path()));
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 namespace playtest {
 
+void CheckArt(Problems& problems);
 void CheckHeroes(Problems& problems);
 void CheckLevels(Problems& problems);
 void CheckSkills(Problems& problems);
@@ -18,10 +19,7 @@ void CheckTrophyRoad(Problems& problems);
 using Rule = void (*)(Problems&);
 
 inline constexpr std::array kRules{
-    &CheckHeroes,
-    &CheckLevels,
-    &CheckSkills,
-    &CheckTrophyRoad,
+    &CheckArt, &CheckHeroes, &CheckLevels, &CheckSkills, &CheckTrophyRoad,
 };
 
 } // namespace playtest

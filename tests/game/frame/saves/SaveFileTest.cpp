@@ -27,7 +27,7 @@ TEST(SaveFormatTest, TheVeteransValuesAreReadWithoutTheSpareRoomOfTheirLists) {
 }
 
 TEST(SaveFormatTest, NoBytesMakeTheReaderDoWorseThanRefuse) {
-    for (const auto& entry : fs::directory_iterator(TWINKEEP_SOURCE_DIR "/tests/fuzz/corpus")) {
+    for (const auto& entry : fs::directory_iterator(TWINKEEP_SOURCE_DIR "/tests/fuzz/corpus/Save")) {
         SCOPED_TRACE(entry.path());
         ExerciseSave(ReadFile(entry.path()));
     }
