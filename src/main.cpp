@@ -16,6 +16,7 @@ using namespace engine;
 namespace {
 
 constexpr auto kTitle = "Twinkeep";
+constexpr auto kIcon = "Art/WindowIcon";
 constexpr int kExitWrongCommandLine = 2;
 
 struct CommandLine {
@@ -55,6 +56,7 @@ void Play(const CommandLine& line) {
     });
     Fonts().Primary();
     Window window(engine, kTitle, line.size);
+    window.SetIcon(kIcon);
     game::StartGame({.hasDebugMenu = line.debugMenu});
     window.Run();
 }

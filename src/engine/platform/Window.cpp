@@ -1,13 +1,17 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include "engine/Engine.h"
+#include "engine/art/Drawing.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/WindowEvents.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 namespace {
@@ -31,6 +35,15 @@ Rect SafePart(SDL_Window* window) {
     return Rect::FromSize(corner / size, Vec2(usable.w, usable.h) / size);
 }
 
+/// SDL takes colours that are not multiplied by their alpha.
+Pixel WithStraightAlpha(Pixel pixel) {
+    const int alpha = pixel[3];
+    for (int channel = 0; channel < 3 && alpha > 0; ++channel) {
+        pixel[channel] = static_cast<std::uint8_t>(pixel[channel] * 255 / alpha);
+    }
+    return pixel;
+}
+
 } // namespace
 
 Window::Window(Engine& engine, const std::string& title, std::optional<Vec2Int> size)
@@ -43,6 +56,22 @@ Window::Window(Engine& engine, const std::string& title, std::optional<Vec2Int> 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     UpdateScreen();
+}
+
+void Window::SetIcon(const std::string& path) {
+    const std::optional<AssetFile> file = Assets().Locate(path, Sprite::kExtension);
+    if (!file) {
+        throw AssetNotFound(fmt::format("there is no icon at '{}'", path));
+    }
+    Bitmap icon = Bitmap::FromPng(Drawing::Read(*file).ToPng());
+    std::ranges::transform(icon.pixels, icon.pixels.begin(), WithStraightAlpha);
+
+    constexpr int kBytesPerPixel = sizeof(Pixel);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.x, icon.size.y, 8 * kBytesPerPixel,
+                                           icon.size.x * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(_surface.SdlWindow(), surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::Run() {

@@ -19,6 +19,9 @@ public:
     /// Without a size, it is a portrait that fits the desktop. Throws as `GlSurface` does.
     Window(Engine& engine, const std::string& title, std::optional<Vec2Int> size = std::nullopt);
 
+    /// What the desktop shows for the window: the picture at that asset path. Throws `AssetNotFound` or `DataError`.
+    void SetIcon(const std::string& path);
+
     /// Until the window is closed, SIGINT or SIGTERM arrives, or the game asks to quit.
     void Run();
 
