@@ -43,7 +43,6 @@ void Component::OnFixedStep(float /*fixedDeltaTime*/) {
 void Component::CreateIfDue() {
     if (!_wasCreated && _object->IsActiveInHierarchy()) {
         _wasCreated = true;
-        TheWorld().Enrol(*this);
         RunHook("OnCreate", &Component::OnCreate);
     }
 }
@@ -55,6 +54,9 @@ void Component::RefreshRunning() {
     }
     _isRunning = shouldRun;
     if (shouldRun) {
+        if (!_hasFirstRun) {
+            TheWorld().Enrol(*this);
+        }
         RunHook("OnEnable", &Component::OnEnable);
     } else {
         RunHook("OnDisable", &Component::OnDisable);

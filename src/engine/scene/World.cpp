@@ -30,14 +30,18 @@ int World::ObjectCount() const {
 }
 
 void World::RunFirstRunHooks() {
-    for (std::size_t i = 0; i < _awaitingFirstRun.size(); ++i) {
-        Component* component = _awaitingFirstRun[i].Get();
-        if (component != nullptr && component->_isRunning) {
-            component->_hasFirstRun = true;
-            component->RunHook("OnFirstRun", &Component::OnFirstRun);
+    // Only what has run is on the loop's lists, so the parts that a crowd of pooled objects keeps hidden cost nothing.
+    while (!_awaitingFirstRun.empty()) {
+        auto due = std::exchange(_awaitingFirstRun, {});
+        std::ranges::sort(due);
+        for (const Ref<Component>& component : due) {
+            if (component && component->_isRunning && !std::exchange(component->_hasFirstRun, true)) {
+                _fixedStepComponents.insert(std::ranges::upper_bound(_fixedStepComponents, component), component);
+                _frameComponents.insert(std::ranges::upper_bound(_frameComponents, component), component);
+                component->RunHook("OnFirstRun", &Component::OnFirstRun);
+            }
         }
     }
-    std::erase_if(_awaitingFirstRun, [](const Ref<Component>& each) { return !each || each->_hasFirstRun; });
     std::erase_if(_fixedStepComponents, [](const Ref<Component>& each) { return !each || !each->_wantsFixedSteps; });
     std::erase_if(_frameComponents, [](const Ref<Component>& each) { return !each || !each->_wantsFrames; });
 }
@@ -45,7 +49,7 @@ void World::RunFirstRunHooks() {
 void World::RunFixedStepHooks(float fixedDeltaTime) {
     for (std::size_t i = 0; i < _fixedStepComponents.size(); ++i) {
         Component* component = _fixedStepComponents[i].Get();
-        if (component != nullptr && component->_isRunning && component->_hasFirstRun) {
+        if (component != nullptr && component->_isRunning) {
             component->RunHook("OnFixedStep", &Component::OnFixedStep, fixedDeltaTime);
         }
     }
@@ -54,7 +58,7 @@ void World::RunFixedStepHooks(float fixedDeltaTime) {
 void World::RunFrameHooks(float deltaTime) {
     for (std::size_t i = 0; i < _frameComponents.size(); ++i) {
         Component* component = _frameComponents[i].Get();
-        if (component != nullptr && component->_isRunning && component->_hasFirstRun) {
+        if (component != nullptr && component->_isRunning) {
             component->RunHook("OnFrame", &Component::OnFrame, deltaTime);
         }
     }
@@ -102,8 +106,6 @@ void World::Enrol(Component& component) {
     // A transform has no behaviour, and there is one on every object.
     if (&component != &component.GetTransform()) {
         _awaitingFirstRun.emplace_back(component);
-        _fixedStepComponents.emplace_back(component);
-        _frameComponents.emplace_back(component);
     }
 }
 
