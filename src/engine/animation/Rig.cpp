@@ -21,6 +21,15 @@ Ref<Transform> FindPart(Transform& at, std::string_view path) {
     return part;
 }
 
+/// The child of `root` that `part` is or lies below; empty for any other part.
+Ref<GameObject> BranchOf(Transform& part, const GameObject& root) {
+    const Ref<Transform> parent = part.Parent();
+    if (!parent) {
+        return {};
+    }
+    return &parent->Object() == &root ? Ref(part.Object()) : BranchOf(*parent, root);
+}
+
 Quat TurnBy(Vec3 degrees) {
     const bool isFlat = degrees.x == 0.0f && degrees.y == 0.0f;
     return isFlat ? glm::angleAxis(glm::radians(degrees.z), kForward) : FromEuler(degrees);
@@ -30,10 +39,15 @@ Quat TurnBy(Vec3 degrees) {
 
 Rig::Rig(const AnimatorController& controller, const GameObject& root) : _sprites(controller.GetGraph().sprites) {
     const AnimatorController::Graph& graph = controller.GetGraph();
+    const bool switchesParts = std::ranges::count(graph.channels, Kind::Active, &AnimationChannel::kind) > 0;
     for (std::size_t i = 0; i < graph.channels.size(); ++i) {
         const AnimationChannel& channel = graph.channels[i];
         if (const Ref<Transform> part = FindPart(*root.GetComponent<Transform>(), channel.part)) {
-            _bindings.emplace_back(Bind(channel, *part)).channel = i;
+            Binding& binding = _bindings.emplace_back(Bind(channel, *part));
+            binding.channel = i;
+            if (!switchesParts) {
+                binding.branch = BranchOf(*part, root);
+            }
         } else if (std::ranges::count(graph.optionalParts, channel.part) == 0) {
             throw std::invalid_argument(fmt::format("there is no part '{}' for {}", channel.part, controller.Path()));
         }
@@ -43,7 +57,8 @@ Rig::Rig(const AnimatorController& controller, const GameObject& root) : _sprite
 void Rig::Show(std::span<const Vec4> pose) {
     for (Binding& binding : _bindings) {
         const Vec4 value = pose[binding.channel];
-        if (binding.shown != value) {
+        const GameObject* branch = binding.branch.Get();
+        if (binding.shown != value && (branch == nullptr || branch->IsActive())) {
             binding.shown = value;
             if (Component* target = binding.target.Get()) {
                 Write(binding, *target, value);

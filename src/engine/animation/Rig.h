@@ -25,6 +25,11 @@ private:
         std::size_t channel = 0;
         AnimationChannel::Kind kind = AnimationChannel::Kind::Property;
         Ref<Component> target;
+
+        /// While this is switched off the binding rests, so a figure's hidden view is not moved. Empty in a rig whose
+        /// own tracks switch parts on.
+        Ref<GameObject> branch = {};
+
         std::optional<Vec4> shown;
 
         // What the template has; each kind uses one.
