@@ -19,9 +19,7 @@ public:
     template <class Group, class Field>
     void AddShareOfOwn(Field& field) const {
         if (const auto value = Value<Group>()) {
-            Add(field, IsPercentage()
-                           ? EntryOf(_stats.GetStat<Group>(), _stats.Level()).value_or(0.0f) * *value / 100.0f
-                           : *value);
+            Add(field, IsPercentage() ? OwnEntry<Group>() * *value / 100.0f : *value);
         }
     }
 
@@ -44,6 +42,13 @@ private:
     static std::optional<float> EntryOf(const Group* table, int level) {
         const auto* stat = table != nullptr ? table->GetByLevel(level) : nullptr;
         return stat != nullptr ? std::optional(static_cast<float>(stat->Value)) : std::nullopt;
+    }
+
+    /// The difficulty counter may lift an opponent's hero past the end of its tables, where the last entry holds.
+    template <class Group>
+    float OwnEntry() const {
+        const Group* table = _stats.GetStat<Group>();
+        return table != nullptr ? EntryOf(table, std::min(_stats.Level(), table->MaxLevel())).value_or(0.0f) : 0.0f;
     }
 
     template <class Group>

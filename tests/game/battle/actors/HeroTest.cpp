@@ -258,6 +258,13 @@ TEST_F(HeroTest, ARepeatedSkillAddsTheSameEachTime) {
     EXPECT_TRUE(hero->GetSkillStats().IsSkillEquipped(skill));
 }
 
+TEST_F(HeroTest, AHeroBeyondItsTablesTakesItsPercentagesOfTheLastEntry) {
+    const auto legend = PlaceHero({.level = 99}, kEnemy);
+    const int damage = legend->GetActorStats().Damage();
+    legend->SkillUpgrade(MakeSkill("Skills: [{ModifierType: Percentage, Stat: {DamageValueStatGroup: [100]}}]"));
+    EXPECT_EQ(legend->GetActorStats().Damage(), 2 * damage);
+}
+
 TEST_F(HeroTest, TheFourthSkillOpensAscensionAndALaterAscensionOpensEpics) {
     const auto hero = PlaceHero({}, kEnemy);
     std::vector<std::string> opened;
