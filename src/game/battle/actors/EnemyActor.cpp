@@ -135,6 +135,8 @@ void EnemyActor::SwitchTarget(int teamID) {
     for (const auto& effect : std::vector(ActiveEffects())) {
         effect->OnEnd();
     }
+    // It may be cutting its climb short.
+    StartWalking(true);
     SetMoveTarget(kTurncoatTargetDistance);
     stateManager->SwitchState(ActorState::CHASE);
     aiMovement->RecalculatePath();
@@ -207,7 +209,8 @@ void EnemyActor::SetTarget() {
 }
 
 void EnemyActor::DealDamageToTarget() {
-    if (!_currentTarget || !IsFighting()) {
+    // A creep that changes sides in mid-swing has a new target, at the other end of the field.
+    if (!_currentTarget || !IsFighting() || CurrectState() != ActorState::ATTACK) {
         return;
     }
     if (ProjectilePrefab()) {

@@ -130,6 +130,7 @@ TEST_F(CreepTest, ATurncoatShedsItsEffectsAndMarchesOnItsOwnCastleButABossIsLoya
     EXPECT_TRUE(creep->ActiveEffects().empty());
     EXPECT_FALSE(creep->EyeObject().IsActive());
     EXPECT_TRUE(RunUntil([&] { return Castle(kEnemy).HealthProgress() < 1.0f; }, 60.0f));
+    EXPECT_LE(creep->DistanceAlongZ(Castle(kEnemy)), creep->GetActorStats().AttackRange);
 
     const auto boss = SpawnCreep({.asset = "Golem"});
     boss->SwitchTarget(kPlayer);
