@@ -30,8 +30,10 @@ void DropExperienceOrb(const Template<>& orbPrefab, Vec3 origin, int unitTeamId)
     const Vec2 direction = Normalized(Random().InsideUnitCircle());
     const Vec3 spot = origin + ToXZVector3(direction * FromRange(config.XPAnimationRadiusRange));
     const float height = FromRange(config.XPAnimationInitialYPositionRange);
+    const float startDelay = FromRange(kStartDelayRange);
     const float jumpPower = FromRange(config.XPAnimationJumpPowerRange);
     const float jumpSeconds = FromRange(config.XPAnimationJumpDurationRange);
+    const float restSeconds = FromRange(config.XPAnimationAfterJumpDelayRange);
 
     const Ref<Transform> orb =
         Service::Pools()
@@ -40,10 +42,10 @@ void DropExperienceOrb(const Template<>& orbPrefab, Vec3 origin, int unitTeamId)
     orb->SetLocalScale(0.0f);
 
     StartSequence(level)
-        .AppendInterval(FromRange(kStartDelayRange))
+        .AppendInterval(startDelay)
         .Append(TweenScale(orb, 1.0f, kPopSeconds).SetEase(Ease::OutBack))
         .Join(TweenJump(orb, spot + kUp * kRestingHeight, jumpPower, 1, jumpSeconds))
-        .AppendInterval(FromRange(config.XPAnimationAfterJumpDelayRange))
+        .AppendInterval(restSeconds)
         .AppendCallback([orb, unitTeamId] { Service::Battle().CollectXP(orb, unitTeamId); });
 }
 
