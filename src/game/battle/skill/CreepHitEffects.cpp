@@ -48,9 +48,12 @@ std::shared_ptr<OnHitEffect> ChangeTarget::Clone() const {
 }
 
 bool ChangeTarget::Act(TroopActor& target, TroopActor& damager, int skillLevel) {
-    EnemyActor* creep = AsChangeableCreep(target);
-    if (creep == nullptr || !IsLivingFoe(*creep, damager) ||
+    if (!IsLivingFoe(target, damager) || IsBoss(target) ||
         !Roll(_currentProbability + Probability * static_cast<float>(skillLevel - 1))) {
+        return false;
+    }
+    EnemyActor* creep = AsChangeableCreep(target);
+    if (creep == nullptr) {
         return false;
     }
     creep->SwitchTarget(OtherTeam(creep->TeamId()));

@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Random.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/battle/actors/EnemyActor.h"
 #include "game/battle/actors/HeroActor.h"
 #include "game/battle/actors/PooledFx.h"
 #include "game/frame/services/Service.h"
@@ -40,6 +41,11 @@ bool OnHitEffect::IsLivingFoe(const TroopActor& target, const TroopActor& damage
 
 bool OnHitEffect::IsHero(const TroopActor& troop) {
     return dynamic_cast<const HeroActor*>(&troop) != nullptr;
+}
+
+bool OnHitEffect::IsBoss(const TroopActor& troop) {
+    const auto* creep = dynamic_cast<const EnemyActor*>(&troop);
+    return creep != nullptr && creep->IsBoss();
 }
 
 void OnHitEffect::SpawnAdditionalHitFx(HitPoint hitPoint) const {

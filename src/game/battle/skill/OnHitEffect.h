@@ -54,6 +54,7 @@ protected:
 
     static bool IsLivingFoe(const TroopActor& target, const TroopActor& damager);
     static bool IsHero(const TroopActor& troop);
+    static bool IsBoss(const TroopActor& troop);
 
     /// The factor of a value that may grow with the skill level.
     static float LevelFactor(bool scales, int skillLevel) { return scales ? static_cast<float>(skillLevel) : 1.0f; }

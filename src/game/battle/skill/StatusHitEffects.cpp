@@ -1,7 +1,7 @@
 #include "game/battle/skill/StatusHitEffects.h"
 
 #include "engine/assets/Fields.h"
-#include "game/battle/actors/EnemyActor.h"
+#include "game/battle/actors/TroopActor.h"
 #include "game/battle/status_effect/StatusEffects.h"
 
 using namespace engine;
@@ -67,8 +67,7 @@ void Stun::Describe(Fields<Stun>& fields) {
 }
 
 bool Stun::Act(TroopActor& target, TroopActor& damager, int skillLevel) {
-    const auto* creep = dynamic_cast<const EnemyActor*>(&target);
-    if (!IsLivingFoe(target, damager) || (creep != nullptr && creep->IsBoss()) ||
+    if (!IsLivingFoe(target, damager) || IsBoss(target) ||
         !Roll(static_cast<float>(_currentChance) * LevelFactor(ScaleChanceWithSkillLevel, skillLevel))) {
         return false;
     }
