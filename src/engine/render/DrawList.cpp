@@ -10,6 +10,8 @@ namespace {
 /// From this many pixels on, not blending an opaque quad saves more than the draw calls that it costs.
 constexpr float kBackdropArea = 400.0f * 400.0f;
 
+constexpr std::uint8_t kFullByte = 255;
+
 const Texture& TextureOf(const TextureRegion& region) {
     return region.texture != nullptr ? *region.texture : Atlas().White();
 }
@@ -36,6 +38,22 @@ std::array<std::uint8_t, 4> ToBytes(Vec3 colour, float alpha) {
     return {bytes.r, bytes.g, bytes.b, bytes.a};
 }
 
+DrawList::Vertex PaintedVertex(const Paint& paint, Color corner, int layer) {
+    const Color tint = paint.tint * corner;
+    const float alpha = Clamp01(tint.a);
+    const float flashed = alpha * Clamp01(paint.flash.a);
+    DrawList::Vertex vertex{
+        .multiply = ToBytes(Vec3(tint.r, tint.g, tint.b) * (alpha - flashed), paint.isAdditive ? 0.0f : alpha),
+        .addAndLayer = ToBytes(Vec3(paint.flash.r, paint.flash.g, paint.flash.b) * flashed, 0.0f),
+    };
+    vertex.addAndLayer.back() = static_cast<std::uint8_t>(layer);
+    return vertex;
+}
+
+bool IsUnpainted(const DrawList::Vertex& vertex) {
+    return std::ranges::min(vertex.multiply) == kFullByte;
+}
+
 /// The two sides that meet at a polygon's first corner.
 glm::mat2 SidesOf(std::span<const Corner> polygon, Vec2 Corner::* coordinate) {
     const Vec2 origin = polygon.front().*coordinate;
@@ -49,6 +67,19 @@ Rect PlaceOfInk(std::span<const Corner> polygon, const Texture& texture) {
     const glm::mat2 uvPerPixel = SidesOf(polygon, &Corner::uv) * glm::inverse(SidesOf(polygon, &Corner::position));
     const float texelsPerPixel = std::max(glm::length(uvPerPixel[0] * texels), glm::length(uvPerPixel[1] * texels));
     return details.PlaceOf(details.LevelFor(texelsPerPixel)).Part(texture.onSheet);
+}
+
+/// Whether each pixel has a texel of its own, so that filtering would change nothing.
+bool IsTexelForPixel(std::span<const DrawList::Vertex> polygon, Vec2 textureSize) {
+    constexpr float kUnseenShift = 0.02f;
+    // A sheet's rows run downwards.
+    const auto shiftOf = [&](const DrawList::Vertex& vertex) {
+        return vertex.onSheet * textureSize - vertex.position * Vec2(1.0f, -1.0f);
+    };
+    const Vec2 wholeShift = glm::round(shiftOf(polygon.front()));
+    return std::ranges::all_of(polygon, [&](const DrawList::Vertex& vertex) {
+        return glm::distance(shiftOf(vertex), wholeShift) < kUnseenShift;
+    });
 }
 
 /// The polygon is convex, and may run either way round.
@@ -163,28 +194,34 @@ void DrawList::Append(std::span<const Corner> polygon, const Texture& texture, c
     }
     const float area = std::abs(glm::determinant(SidesOf(polygon, &Corner::position)));
     const Rect inkPlace = PlaceOfInk(polygon, texture);
+    const Vec2 sheetPerUv = inkPlace.Size() / texture.ink.Size();
     const std::optional<int> layer = texture.sheet->Layer();
-    const Vec3 flash(paint.flash.r, paint.flash.g, paint.flash.b);
     const auto first = static_cast<std::uint32_t>(_vertices.size());
-    bool coversAll = texture.isOpaque && !paint.isAdditive;
-    for (const Corner& corner : polygon) {
-        const Color tint = paint.tint * corner.color;
-        const float alpha = Clamp01(tint.a);
-        const float flashed = alpha * Clamp01(paint.flash.a);
-        coversAll = coversAll && alpha == 1.0f;
-        _vertices.push_back({
-            .position = corner.position,
-            .onSheet = Vec3(inkPlace.PointAt(texture.ink.FractionsOf(corner.uv)), layer.value_or(0)),
-            .multiply = ToBytes(Vec3(tint.r, tint.g, tint.b) * (alpha - flashed), paint.isAdditive ? 0.0f : alpha),
-            .add = ToBytes(flash * flashed, 0.0f),
-        });
+    bool coversAll = texture.isOpaque;
+    Vertex vertex{};
+    for (const Corner* previous = nullptr; const Corner& corner : polygon) {
+        if (previous == nullptr || corner.color != previous->color) {
+            vertex = PaintedVertex(paint, corner.color, layer.value_or(0));
+            coversAll = coversAll && vertex.multiply.back() == kFullByte;
+        }
+        vertex.position = corner.position;
+        vertex.onSheet = inkPlace.min + (corner.uv - texture.ink.min) * sheetPerUv;
+        _vertices.push_back(vertex);
+        previous = &corner;
     }
 
-    const bool skipsBlending = coversAll && (!layer || area >= kBackdropArea);
-    const State state{layer ? nullptr : texture.sheet, paint.cutOut, !skipsBlending};
+    State state{layer ? nullptr : texture.sheet, paint.cutOut};
+    if (coversAll && (!layer || area >= kBackdropArea)) {
+        const std::span<const Vertex> added = Vertices().subspan(first);
+        state.isBlended = false;
+        state.isPainted = !std::ranges::all_of(added, IsUnpainted);
+        state.isFiltered = !IsTexelForPixel(added, texture.sheet->Details().TextureSize());
+    }
     Batch& batch = BatchFor(*texture.sheet, state);
     for (std::uint32_t last = first + 2; last < _vertices.size(); ++last) {
-        _indices.insert(_indices.end(), {first, last - 1, last});
+        for (const std::uint32_t index : {first, last - 1, last}) {
+            _indices.push_back(index);
+        }
         batch.indexCount += 3;
     }
     if (!state.isBlended && state.cutOut == CutOut::None) {

@@ -13,33 +13,33 @@ using Vertex = DrawList::Vertex;
 constexpr std::string_view kVertexShader = R"(
 uniform vec2 screenSize;
 layout(location = 0) in vec2 position;
-layout(location = 1) in vec3 cornerOnSheet;
+layout(location = 1) in vec2 cornerOnSheet;
 layout(location = 2) in vec4 cornerMultiply;
-layout(location = 3) in vec3 cornerAdd;
-out vec3 onSheet;
+layout(location = 3) in vec4 cornerAddAndLayer;
+out vec2 onSheet;
 out vec4 multiply;
-out vec3 add;
+flat out vec4 addAndLayer;
 
 void main() {
     gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
     onSheet = cornerOnSheet;
     multiply = cornerMultiply;
-    add = cornerAdd;
+    addAndLayer = cornerAddAndLayer * vec4(1.0, 1.0, 1.0, 255.0);
 }
 )";
 
 constexpr std::string_view kFragmentShader = R"(
 precision highp float;
 #if READS_PAGES
-uniform lowp sampler2DArray sheet;
-#define PLACE onSheet
+uniform highp sampler2DArray sheet;
+#define PLACE vec3(onSheet, addAndLayer.w)
 #else
-uniform lowp sampler2D sheet;
-#define PLACE onSheet.xy
+uniform highp sampler2D sheet;
+#define PLACE onSheet
 #endif
-in vec3 onSheet;
+in vec2 onSheet;
 in vec4 multiply;
-in vec3 add;
+flat in vec4 addAndLayer;
 out vec4 pixel;
 
 void main() {
@@ -49,7 +49,11 @@ void main() {
         discard;
     }
 #endif
-    pixel = texel * multiply + vec4(texel.a * add, 0.0);
+#if IS_PAINTED
+    pixel = texel * multiply + vec4(texel.a * addAndLayer.rgb, 0.0);
+#else
+    pixel = texel;
+#endif
 }
 )";
 
@@ -87,9 +91,9 @@ Renderer::Renderer() {
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
     DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
-    DescribeAttribute(1, 3, GL_FLOAT, offsetof(Vertex, onSheet));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, onSheet));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, multiply));
-    DescribeAttribute(3, 3, GL_UNSIGNED_BYTE, offsetof(Vertex, add));
+    DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, addAndLayer));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glDisable(GL_DITHER);
@@ -141,10 +145,11 @@ void Renderer::Upload(const DrawList& list) {
 
 void Renderer::Apply(const DrawList::State& state, Vec2Int size) {
     const bool makesHole = state.cutOut == CutOut::Hole;
-    const GLuint program = ProgramFor({.readsPages = state.sheet == nullptr, .makesHole = makesHole}).Name();
+    const GLuint program =
+        ProgramFor({.readsPages = state.sheet == nullptr, .makesHole = makesHole, .isPainted = state.isPainted}).Name();
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "screenSize"), static_cast<float>(size.x), static_cast<float>(size.y));
-    _sheets.Bind(state.sheet);
+    _sheets.Bind(state.sheet, state.isFiltered);
     SetEnabled(GL_BLEND, state.isBlended);
     SetEnabled(GL_STENCIL_TEST, state.cutOut != CutOut::None);
     SetColorWritten(!makesHole);
@@ -154,8 +159,10 @@ void Renderer::Apply(const DrawList::State& state, Vec2Int size) {
 const GlObject& Renderer::ProgramFor(Variant variant) {
     GlObject& program = _programs[variant];
     if (program.Name() == 0) {
-        program = GlObject::Program(kVertexShader, fmt::format("#define READS_PAGES {:d}\n#define MAKES_HOLE {:d}\n{}",
-                                                               variant.readsPages, variant.makesHole, kFragmentShader));
+        const std::string switches =
+            fmt::format("#define READS_PAGES {:d}\n#define MAKES_HOLE {:d}\n#define IS_PAINTED {:d}\n",
+                        variant.readsPages, variant.makesHole, variant.isPainted);
+        program = GlObject::Program(kVertexShader, switches + std::string(kFragmentShader));
     }
     return program;
 }

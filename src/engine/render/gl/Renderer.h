@@ -21,6 +21,7 @@ private:
     struct Variant {
         bool readsPages = true;
         bool makesHole = false;
+        bool isPainted = true;
 
         auto operator<=>(const Variant&) const = default;
     };
