@@ -189,6 +189,9 @@ void CastleActor::ApplyHeal(int hp, bool shouldIncreaseMaxHealthWhenFull) {
     BaseActor::ApplyHeal(hp, shouldIncreaseMaxHealthWhenFull);
     healFx->Play();
     RefreshLowHealthFx();
+    if (const Ref<GameplayWindow> hud = Service::UI().TryGetWindow<GameplayWindow>()) {
+        hud->GetBattleProgressBar()->ShowHealing(HealthProgress(), IsPlayers());
+    }
 }
 
 void CastleActor::ShakeCamera(int damageValue) const {

@@ -79,6 +79,12 @@ TEST_F(BattleWindowsTest, TheHudNamesBothSidesAndFollowsTheCastlesHealth) {
     EXPECT_EQ(hud->GetBattleProgressBar()->EnemyHealthProgress().progressImage->FillAmount(), 1.0f);
     EXPECT_EQ(fill->GetColor(), tint);
     EXPECT_EQ(icon->GetTransform().Position(), place);
+
+    Castle(kPlayer).ApplyHeal(100, false);
+    Step(3);
+    EXPECT_EQ(fill->GetColor(), tint);
+    RunFor(0.2f);
+    EXPECT_NEAR(fill->FillAmount(), 0.85f, 0.01f);
 }
 
 TEST_F(BattleWindowsTest, EachHeroHasACardThatOnlyAnAscensionGilds) {

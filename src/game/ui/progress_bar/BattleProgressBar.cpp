@@ -10,7 +10,7 @@ using namespace engine;
 namespace game {
 namespace {
 
-constexpr float kDrainTime = 0.1f;
+constexpr float kFillTime = 0.1f;
 constexpr float kShakeTime = 0.25f;
 
 } // namespace
@@ -43,15 +43,19 @@ void BattleProgressBar::SetPlayersIcon() {
 }
 
 void BattleProgressBar::UpdateHealthProgress(float value, bool isPlayer) {
-    const ProgressInfo& side = isPlayer ? playerHealthProgress : enemyHealthProgress;
+    const ProgressInfo& side = SideOf(isPlayer);
     KillTweens(side.progressImage, Ending::Complete);
     TweenColor(side.progressImage, kWhite, flashDuration).SetLoops(2, LoopType::Yoyo);
-    TweenFill(side.progressImage, value, kDrainTime);
+    TweenFill(side.progressImage, value, kFillTime);
 
     Transform& icon = side.iconImage->GetTransform();
     KillTweens(icon, Ending::Complete);
     ShakePosition(icon, Vec3(shakePower), kShakeTime, {.vibrato = shakeVibrato});
     ShakeScale(icon, Vec3(shakeScalePower), kShakeTime);
+}
+
+void BattleProgressBar::ShowHealing(float value, bool isPlayer) {
+    TweenFill(SideOf(isPlayer).progressImage, value, kFillTime);
 }
 
 } // namespace game

@@ -28,10 +28,15 @@ public:
     /// Flashes that side's bar and shakes its picture.
     void UpdateHealthProgress(float value, bool isPlayer);
 
+    /// Only moves the bar: the flash and the shake are the signs of a hit.
+    void ShowHealing(float value, bool isPlayer);
+
     const ProgressInfo& PlayerHealthProgress() const { return playerHealthProgress; }
     const ProgressInfo& EnemyHealthProgress() const { return enemyHealthProgress; }
 
 private:
+    const ProgressInfo& SideOf(bool isPlayer) const { return isPlayer ? playerHealthProgress : enemyHealthProgress; }
+
     ProgressInfo playerHealthProgress;
     ProgressInfo enemyHealthProgress;
     float shakeScalePower = 0.25f;
