@@ -83,7 +83,10 @@ TEST_F(JoystickTest, EachEnablingEarnsOneFirstTouchWhichASequenceCanWaitFor) {
     driver.Tap(kStart);
     EXPECT_EQ(touches, 2);
     EXPECT_TRUE(touched.IsFinished());
-    EXPECT_TRUE(element.Execute({}).IsFinished());
+
+    const Task<> again = element.Execute({});
+    Step();
+    EXPECT_TRUE(again.IsFinished());
 }
 
 /// With the mouse, or with fingers.

@@ -31,7 +31,7 @@ void LootboxRewardResultsWindow::Describe(Fields<LootboxRewardResultsWindow>& fi
 void LootboxRewardResultsWindow::Setup(const LootboxRewardResults& rewardResults, const Sprite* chestSprite) {
     chestIcon->SetSprite(chestSprite);
     for (const auto& result : rewardResults) {
-        Instantiate(rewardResultViewPrefab, rewardsContainer)->Setup(result.get());
+        _rewardViews.emplace_back(Instantiate(rewardResultViewPrefab, rewardsContainer))->Setup(result.get());
     }
 }
 

@@ -36,6 +36,8 @@ private:
     engine::Ref<engine::Transform> rewardsContainer;
     engine::Template<LootboxRewardResultView> rewardResultViewPrefab;
     engine::Ref<engine::Image> chestIcon;
+
+    std::vector<engine::Ref<LootboxRewardResultView>> _rewardViews;
 };
 
 } // namespace game

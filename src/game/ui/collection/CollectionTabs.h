@@ -40,7 +40,7 @@ private:
 
     engine::Ref<engine::ScrollView> _scrollRect;
     float animationDuration = 0.25f;
-    float betweenItemsDelay = 0.1f;
+    float betweenItemsDelay = 0.1f; ///< Nothing reads it.
     engine::Ease animationEase = engine::Ease::InOutQuad;
 };
 

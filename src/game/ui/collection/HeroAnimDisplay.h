@@ -28,7 +28,7 @@ public:
 
 private:
     engine::Ref<engine::Camera> camera;
-    engine::Ref<engine::RectTransform> parent;
+    engine::Ref<engine::RectTransform> parent; ///< Nothing reads it.
 
     std::shared_ptr<engine::RenderTexture> renderTexture;
 };

@@ -60,7 +60,7 @@ private:
     engine::Ref<engine::Text> damageInfoText;
     engine::Ref<engine::Text> upgradeCostText;
     engine::Ref<engine::Text> unlockCostText;
-    engine::Ref<engine::Text> unlockHeroNameText;
+    engine::Ref<engine::Text> unlockHeroNameText; ///< Nothing reads it.
     engine::Ref<engine::Text> trophyInfoText;
     engine::Ref<engine::GameObject> inTeamLabel;
 

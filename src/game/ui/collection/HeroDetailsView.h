@@ -44,9 +44,9 @@ private:
     engine::Ref<engine::Transform> statsContainer;
     engine::Template<StatView> cardStatViewPrefab;
 
-    engine::Ref<engine::Text> specialSkillNameText;
-    engine::Ref<engine::Text> specialSkillDescriptionText;
-    engine::Ref<engine::Image> specialSkillIcon;
+    engine::Ref<engine::Text> specialSkillNameText;        ///< Nothing reads it.
+    engine::Ref<engine::Text> specialSkillDescriptionText; ///< Nothing reads it.
+    engine::Ref<engine::Image> specialSkillIcon;           ///< Nothing reads it.
 
     engine::Template<HeroAnimDisplay> heroAnimDisplayPrefab;
     engine::Ref<engine::RawImage> icon;

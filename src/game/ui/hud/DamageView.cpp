@@ -96,7 +96,8 @@ TweenSequence DamageView::Fly(int flyDirection) {
         .Append(TweenFade(numberText, 1.0f, 0.0f).From(0.0f))
         .Append(TweenScale(number, kPoppedScale, flyPunchScaleDuration).From(0.0f).SetEase(flyPunchScaleCurve))
         .Append(TweenLocalMove(movingRoot, end, flyTime).From(originalMovingRootPosition).SetEase(flyMoveCurve))
-        .Join(TweenScale(number, 1.0f, flyTime));
+        .Join(TweenScale(number, 1.0f, flyTime))
+        .AppendCallback({this, &DamageView::PlayHideTween});
 }
 
 TweenSequence DamageView::Vanish() {

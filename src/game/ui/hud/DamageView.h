@@ -9,8 +9,9 @@
 #include "game/frame/tools/TweenSettings.h"
 
 namespace engine {
+class WorldDrawable;
 class WorldText;
-}
+} // namespace engine
 
 namespace game {
 
@@ -37,6 +38,7 @@ public:
 
     void OnSpawn() override;
     void OnDespawn() override {}
+    void OnReset() {}
 
 private:
     void OnCreate() override { RememberRest(); }
@@ -45,6 +47,9 @@ private:
     void Tilt();
     engine::TweenSequence Fly(int flyDirection);
     engine::TweenSequence Vanish();
+
+    /// Marks the end of the flight. The hiding itself is part of the sequence.
+    void PlayHideTween() {}
 
     engine::Ref<engine::Transform> movingRoot;
     engine::Ref<engine::Transform> punchRoot;
@@ -58,9 +63,11 @@ private:
     float endSize = 0.9f;
     float randomPos = 0.1f;
 
-    // Nothing reads these two.
+    // Nothing reads these four.
     float hideTweenDelay = 0.4f;
     TweenSettings<float> punchAnimationParams;
+    engine::Tween moveTween;
+    engine::Ref<engine::WorldDrawable> fontRenderer;
 
     float originalScale = 1.0f;
     engine::Vec3 originalMovingRootPosition{0.0f};

@@ -24,7 +24,7 @@ public:
     /// `skillData` may be null. An ascension skill gilds the frame and takes the weapon's place.
     void LevelUpHero(const SkillData* skillData, int level);
 
-    /// `value` is the share of the wait that is still to come.
+    /// The gauge shows 1 - `value`: the seconds until the next attack.
     void AttackFillListner(float value);
 
     const HeroData* GetHeroData() const { return _heroData; }

@@ -1,6 +1,6 @@
 #include "game/ui/input/JoystickElements.h"
 
-#include "game/frame/sequence/Elements.h"
+#include "engine/async/Waits.h"
 #include "game/ui/input/JoystickService.h"
 
 using namespace engine;
@@ -8,16 +8,16 @@ using namespace engine;
 namespace game {
 namespace {
 
-Task<> WaitForFirstTouch(CompletionSource<> touched, CancellationToken token) {
+Task<> WaitForFirstTouch(std::shared_ptr<bool> wasTouched, CancellationToken token) {
     const Ref<JoystickService> joystick = Service::Joystick();
-    const Callback<> listener = [touched] { touched.TrySetResult(); };
+    const Callback<> listener = [wasTouched] { *wasTouched = true; };
     joystick->OnJoystickFirstTouch.Add(listener);
     const ScopeExit stopListening([&] {
         if (joystick) {
             joystick->OnJoystickFirstTouch.Remove(listener);
         }
     });
-    const Task<> wait = UnlessCanceled(touched.GetTask(), token);
+    const Task<> wait = WaitUntil([wasTouched] { return *wasTouched; }, token);
     co_await wait;
 }
 
@@ -34,7 +34,7 @@ Task<> JoystickDisableElement::Execute(CancellationToken /*token*/) {
 }
 
 Task<> WaitForJoystickFirstTouchElement::Execute(CancellationToken token) {
-    return WaitForFirstTouch(_touched, token);
+    return WaitForFirstTouch(_isActionCompleted, token);
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "game/frame/sequence/ISequenceElement.h"
 
@@ -16,13 +16,14 @@ public:
     engine::Task<> Execute(engine::CancellationToken token) override;
 };
 
-/// One element waits only once: after that touch it completes at once.
+/// One element waits only once: after that touch it completes at the next update.
 class WaitForJoystickFirstTouchElement final : public ISequenceElement {
 public:
     engine::Task<> Execute(engine::CancellationToken token) override;
 
 private:
-    engine::CompletionSource<> _touched;
+    /// Shared with the wait, which may outlive the element.
+    std::shared_ptr<bool> _isActionCompleted = std::make_shared<bool>(false);
 };
 
 } // namespace game

@@ -26,10 +26,10 @@ Vec2 JoystickWindow::GetJoystickDirection() {
     _isPressed = pointer.isDown || pointer.wasReleased;
     if (pointer.wasPressed) {
         JoystickTouched.Raise();
-        _tapStartPosition = pointer.position;
+        tapStartPosition = pointer.position;
         ChangeJoystickVisibility(true);
     } else if (pointer.isDown) {
-        return Drag(pointer.position - _tapStartPosition);
+        return Drag(pointer.position - tapStartPosition);
     } else if (pointer.wasReleased) {
         ChangeJoystickVisibility(_isConstantlyVisible);
         _joystickHandle->SetAnchoredPosition(Vec2(0.0f));
@@ -50,7 +50,8 @@ Vec2 JoystickWindow::Drag(Vec2 delta) {
     const JoystickConfig& config = *ConfigsData::Joystick();
     const Vec2 direction = Normalized(delta);
     const float fraction = Clamp01(glm::length(delta) / config.JoystickRadius);
-    _joystickHandle->SetAnchoredPosition(direction * fraction * config.JoystickRadius / kKnobGearing);
+    joystickDirectionLinear = direction * fraction;
+    _joystickHandle->SetAnchoredPosition(joystickDirectionLinear * config.JoystickRadius / kKnobGearing);
     return direction * config.JoystickSensitivityCurve.Evaluate(fraction);
 }
 

@@ -3,6 +3,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/windows/Window.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace game {
 
 /// A joystick that any press on the screen takes hold of. It shows where its template places it.
@@ -27,7 +31,12 @@ private:
     engine::Ref<engine::GameObject> _joystickParent;
     engine::Ref<engine::RectTransform> _joystickHandle;
 
-    engine::Vec2 _tapStartPosition{0.0f};
+    // Nothing reads these two, since the joystick does not move to the press.
+    engine::Ref<engine::RectTransform> _canvasRect;
+    engine::Ref<engine::Camera> _cam;
+
+    engine::Vec2 tapStartPosition{0.0f};
+    engine::Vec2 joystickDirectionLinear{0.0f}; ///< The drag before the sensitivity curve; at most 1 long.
     bool _isConstantlyVisible = false;
     bool _isPressed = false;
 };

@@ -25,12 +25,6 @@ TouchService::TouchService() : TouchService(PlatformUtils::IsMobile()) {}
 
 TouchService::TouchService(bool isMobile) : _isMobile(isMobile), _clickThreshold(SquaredClickDistance()) {}
 
-void TouchService::TouchMoved(Vec2 delta) const {
-    if (_isEnabled) {
-        OnSwiped.Raise(delta);
-    }
-}
-
 void TouchService::UpdateKeyboard() {
     if (Input().WasPressed(Key::Space)) {
         Begin(Input().GetPointer().position);
@@ -61,7 +55,7 @@ void TouchService::UpdateMouse() {
         Begin(mouse.position);
         Hold(mouse.position);
     } else if (mouse.isDown) {
-        TouchMoved(mouse.position - std::exchange(_oldMousePosition, mouse.position));
+        Swipe(mouse.position - std::exchange(_oldMousePosition, mouse.position));
         Hold(mouse.position);
         CheckClick(mouse.position);
     } else if (mouse.wasReleased) {
@@ -102,7 +96,7 @@ void TouchService::FollowFinger(std::span<const Touch> touches) {
     switch (touch->phase) {
         case TouchPhase::Began: break;
         case TouchPhase::Moved:
-            TouchMoved(touch->movement);
+            Swipe(touch->movement);
             CheckClick(touch->position);
             Hold(touch->position);
             break;
@@ -135,6 +129,12 @@ void TouchService::Begin(Vec2 point) {
 void TouchService::Hold(Vec2 point) const {
     if (_isEnabled) {
         OnTouch.Raise(Vec3(point, 0.0f));
+    }
+}
+
+void TouchService::Swipe(Vec2 movement) const {
+    if (_isEnabled) {
+        OnSwiped.Raise(movement);
     }
 }
 

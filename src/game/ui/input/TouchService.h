@@ -17,7 +17,7 @@ public:
     /// Pinches and the wheel are reported even while it is off.
     void Enable(bool isEnabled) { _isEnabled = isEnabled; }
 
-    void TouchMoved(engine::Vec2 delta) const;
+    void TouchMoved(engine::Vec3 delta) const { Swipe(engine::Vec2(delta)); }
 
     /// Makes the space key tap where the mouse is.
     void UpdateKeyboard();
@@ -50,6 +50,7 @@ private:
 
     void Begin(engine::Vec2 point);
     void Hold(engine::Vec2 point) const;
+    void Swipe(engine::Vec2 movement) const;
     void CheckClick(engine::Vec2 point);
     void End(engine::Vec2 point) const;
 

@@ -35,7 +35,7 @@ class NarrativeDialogConfig final : public engine::Asset {
 public:
     static void Describe(engine::Fields<NarrativeDialogConfig>& fields);
 
-    std::string ID;
+    std::string ID; ///< Nothing reads it.
     std::vector<std::shared_ptr<INarrativeStep>> NarrativeSteps;
 };
 

@@ -54,7 +54,8 @@ void NarrativeService::Hide() {
     _currentDialog = nullptr;
     _events->OnNarrativeView.Raise(false);
     // The callback may start the next dialog, and so replace itself.
-    std::exchange(_callback, {})();
+    const Callback<> callback = _callback;
+    callback();
 }
 
 } // namespace game

@@ -34,10 +34,11 @@ void NarrativeTextView::Show(float duration, bool rightIsTalking) {
 }
 
 void NarrativeTextView::PlayText(std::string_view line) {
+    _rawText = line;
     _visibleCharCount = 0;
     _timeSinceLastLetter = 0.0f;
     _isPlaying = true;
-    Text->SetText(line);
+    Text->SetText(_rawText);
     Text->SetMaxVisibleCharacters(0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -44,8 +45,15 @@ private:
     float _timeSinceLastLetter = 0.0f;
     int _visibleCharCount = 0;
     bool _isPlaying = false;
+    std::string _rawText;
     std::u32string _strippedText;
     engine::Tween _currentTween;
+
+    // Nothing fills or reads these four.
+    std::map<int, std::string> _charStyles;
+    std::string _text;
+    std::string _typedText;
+    [[maybe_unused]] int _baliseIndex = 0;
 };
 
 } // namespace game

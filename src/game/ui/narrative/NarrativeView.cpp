@@ -33,10 +33,11 @@ void NarrativeView::OnCreate() {
 
 void NarrativeView::PlayStep(const INarrativeStep* step) {
     std::exchange(_stepLifetime, {}).Cancel();
+    _currentStep = step;
     _textIndex = 0;
     _canClick = false;
     _speech.reset();
-    RunStep(step).Forget();
+    RunStep().Forget();
 }
 
 void NarrativeView::PlayText(std::vector<std::string> speech) {
@@ -75,10 +76,10 @@ void NarrativeView::OnNarrativeView(bool isShown) {
     Object().SetActive(isShown);
 }
 
-Task<> NarrativeView::RunStep(const INarrativeStep* step) {
+Task<> NarrativeView::RunStep() {
     const CancellationToken isOver = _stepLifetime.Token();
     TextView->Hide(kBubbleHideTime);
-    const Task<> routine = step->Trigger(this);
+    const Task<> routine = _currentStep->Trigger(this);
     co_await routine;
     // A text step without lines has asked for the next step itself, which has forgotten its speech.
     if (!_speech && !isOver.IsCancellationRequested()) {

@@ -48,10 +48,11 @@ private:
     void OnDisable() override { _stepLifetime.Cancel(); }
 
     void OnNarrativeView(bool isShown);
-    engine::Task<> RunStep(const INarrativeStep* step);
+    engine::Task<> RunStep();
 
     engine::Ref<engine::GameObject> backdrop;
 
+    const INarrativeStep* _currentStep = nullptr;
     engine::CancellationSource _stepLifetime;
     bool _canClick = false;
     std::size_t _textIndex = 0;

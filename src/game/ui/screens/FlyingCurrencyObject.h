@@ -5,6 +5,10 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenSequence.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace game {
 
 /// One icon of a burst of currency. It pops up, and flies to its target along a curve of its own.
@@ -35,6 +39,10 @@ private:
     float maxAnimationRotationAngle = 90.0f;
 
     engine::TweenSequence s;
+
+    // Nothing reads these two.
+    engine::Ref<engine::RectTransform> rectTransform;
+    engine::TweenSequence sequence;
 };
 
 } // namespace game

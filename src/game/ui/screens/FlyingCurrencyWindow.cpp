@@ -40,22 +40,27 @@ void FlyingCurrencyWindow::Describe(Fields<FlyingCurrencyWindow>& fields) {
     fields.Add("targetOverrides", &FlyingCurrencyWindow::targetOverrides);
     fields.Add("prefabPositionDeviation", &FlyingCurrencyWindow::_prefabPositionDeviation).AtLeast(0.0f);
     fields.Add("totalFlyTime", &FlyingCurrencyWindow::_totalFlyTime).AtLeast(0.0f);
+    fields.Add("startFlyDelay", &FlyingCurrencyWindow::_startFlyDelay).AtLeast(0.0f);
 }
 
 void FlyingCurrencyWindow::StartAnimation(const CurrencyFlight& flight) {
     if (flight.totalFlyTime != CurrencyFlight::kUsualFlyTime) {
         _totalFlyTime = flight.totalFlyTime;
     }
+    const WalletConfig& wallet = *ConfigsData::Wallet();
+    _canvas = Object().GetComponentInParent<Canvas>();
+    _amount = flight.amount;
+    _amountToAnimate = wallet.GetFlyingCurrencyAmount(flight.amount);
+
     const Ref<RectTransform> target = FindTarget(flight);
-    const int count = ConfigsData::Wallet()->GetFlyingCurrencyAmount(flight.amount);
-    if (!target || count <= 0 || !ConfigsData::Wallet()->GetCurrencyData(flight.currencyType)->FlyingPrefab) {
+    if (!target || _amountToAnimate <= 0 || !wallet.GetCurrencyData(flight.currencyType)->FlyingPrefab) {
         Finish();
         return;
     }
-    const float interval = _totalFlyTime / static_cast<float>(count);
-    for (int index = 0; index < count; ++index) {
+    const float interval = _totalFlyTime / static_cast<float>(_amountToAnimate);
+    for (int index = 0; index < _amountToAnimate; ++index) {
         FlyingCurrencyObject& icon = Launch(flight, target, interval * static_cast<float>(index));
-        if (index == count - 1) {
+        if (index == _amountToAnimate - 1) {
             icon.finishedFlying.Add(this, &FlyingCurrencyWindow::Finish);
         }
     }
@@ -80,7 +85,7 @@ FlyingCurrencyObject& FlyingCurrencyWindow::Launch(const CurrencyFlight& flight,
                                                    float delay) {
     const auto& prefab = ConfigsData::Wallet()->GetCurrencyData(flight.currencyType)->FlyingPrefab;
     const Ref<FlyingCurrencyObject> icon = Instantiate(prefab, target);
-    const float pixels = Object().GetComponentInParent<Canvas>()->ScaleFactor();
+    const float pixels = _canvas->ScaleFactor();
     const float spread = _prefabPositionDeviation / (flight.spreadScale != 0.0f ? flight.spreadScale : 1.0f);
     const Vec2 start = OffsetByRadiusRandomXY(flight.startPosition, spread * pixels);
     const Vec2 end = OffsetByRadiusRandomXY(target->Position(), kLandingRadius * pixels);

@@ -5,6 +5,10 @@
 #include "game/ui/screens/CurrencyFlight.h"
 #include "game/ui/windows/Window.h"
 
+namespace engine {
+class Canvas;
+}
+
 namespace game {
 
 class FlyingCurrencyObject;
@@ -37,6 +41,11 @@ private:
     std::vector<FlyingCurrencyData> targetOverrides;
     float _prefabPositionDeviation = 0.0f;
     float _totalFlyTime = 0.0f;
+    float _startFlyDelay = 0.2f; ///< Nothing reads it.
+
+    engine::Ref<engine::Canvas> _canvas;
+    int _amount = 0; ///< Nothing reads it.
+    int _amountToAnimate = 0;
 };
 
 } // namespace game

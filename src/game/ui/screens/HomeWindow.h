@@ -27,7 +27,7 @@ private:
     void TryStartTutorials();
 
     std::vector<engine::Ref<HomeScreenButtonBase>> _homeButtons;
-    engine::Ref<engine::GameObject> windowSelector;
+    engine::Ref<engine::GameObject> windowSelector; ///< Nothing reads it.
     const TutorialDataConfig* heroUnlockTutorial = nullptr;
 };
 

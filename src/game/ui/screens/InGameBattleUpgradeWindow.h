@@ -29,6 +29,8 @@ private:
     float minInterval = 0.1f;
     float maxInterval = 0.3f;
     float skillActivateDelay = 1.0f;
+
+    engine::Ref<engine::Button> _selectedButton;
 };
 
 } // namespace game

@@ -21,10 +21,14 @@ private:
     void OnCreate() override;
 
     engine::Ref<engine::Text> _coinsLabel;
-    engine::Ref<engine::Text> _gemsLabel; ///< Nothing reads it: a level pays no gems.
 
     int _coinsEarned = 0;
     engine::Tween _coinsCounterTween;
+
+    // Nothing reads these three: a level pays no gems.
+    engine::Ref<engine::Text> _gemsLabel;
+    [[maybe_unused]] int _gemsEarned = 100;
+    engine::Tween _gemsCounterTween;
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/TweenSequence.h"
 #include "game/ui/windows/Window.h"
 
 namespace engine {
@@ -21,6 +22,9 @@ public:
     /// For a template to bind to its multiply button.
     void OnRewardButton() { OnRewardedVideoSuccess(); }
 
+    /// Has nothing to do: the continue button shows as soon as the window has opened, even beside a multiply button.
+    void ShowContinueButtonWithDelay() {}
+
     engine::Ref<engine::Button> ContinueButton() const { return _continueButton; }
 
 private:
@@ -34,10 +38,11 @@ private:
     engine::Ref<LevelCompletedRewards> _levelCompletedRewards;
     float _savedMultiplier = 0.0f;
 
-    // Nothing reads these three.
+    // Nothing reads these four.
     engine::Ref<engine::Button> _continueButtonNoBg;
     float _continueButtonShowDelay = 2.0f;
     engine::Ref<MultiplierRoulette> _multiplierRoulette;
+    engine::TweenSequence _continueButtonShowSequence;
 };
 
 } // namespace game

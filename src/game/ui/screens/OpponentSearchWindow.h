@@ -35,7 +35,7 @@ private:
     engine::Ref<ProfileInfo> enemyProfile;
     engine::Ref<engine::GameObject> unknownEnemyProfile;
     engine::Ref<engine::Button> cancelButton;
-    engine::Ref<engine::Text> tipsText;
+    engine::Ref<engine::Text> tipsText; ///< Nothing reads it.
     engine::Ref<OpponentSearchScreenTween> opponentSearchScreenTween;
     engine::Ref<engine::CanvasGroup> canvasGroup;
     float fadeDuration = 0.5f;

@@ -47,10 +47,11 @@ void SkillCardView::SetUpCard(const SkillData& skillData, int cardIndex) {
 }
 
 void SkillCardView::Animate(int index) {
-    if (const Ref<Animator> animator = Object().GetComponent<Animator>()) {
-        animator->SetFloat("Speed", ConfigsData::Feedbacks()->SkillRollAnimSpeed);
-        animator->SetTrigger("Roll");
-        animator->SetInteger("Slot", index);
+    _animator = Object().GetComponent<Animator>();
+    if (_animator) {
+        _animator->SetFloat("Speed", ConfigsData::Feedbacks()->SkillRollAnimSpeed);
+        _animator->SetTrigger("Roll");
+        _animator->SetInteger("Slot", index);
     }
 }
 

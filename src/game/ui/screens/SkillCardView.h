@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Animator;
 class Button;
 class Image;
 class Text;
@@ -54,6 +55,7 @@ private:
     engine::Ref<engine::Image> rarityTab;
     engine::Ref<engine::Text> rarityText;
 
+    engine::Ref<engine::Animator> _animator;
     const SkillData* _skillData = nullptr;
     int _cardIndex = 0;
     bool _canInteract = false;

@@ -53,7 +53,8 @@ void TrophyRewardElement::Describe(Fields<TrophyRewardElement>& fields) {
 
 void TrophyRewardElement::Setup(int rewardId, const TrophyRoadRewardData& trophyRoadRewardData, bool isReached,
                                 bool isClaimed) {
-    _originalScale = GetTransform().LocalScale();
+    rectTransform = RectOf(*this);
+    _originalScale = rectTransform->LocalScale();
     _rewardId = rewardId;
     _trophyRoadRewardData = &trophyRoadRewardData;
     _isReached = isReached;

@@ -6,6 +6,7 @@
 namespace engine {
 class Button;
 class Image;
+class RectTransform;
 class Sprite;
 class Text;
 class UiParticleSystem;
@@ -65,6 +66,7 @@ private:
     float scaleSpeed = 2.0f;
     float scaleAmount = 0.2f;
 
+    engine::Ref<engine::RectTransform> rectTransform;
     int _rewardId = 0;
     const TrophyRoadRewardData* _trophyRoadRewardData = nullptr;
     bool _isReached = false;

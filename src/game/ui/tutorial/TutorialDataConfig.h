@@ -46,8 +46,8 @@ struct TutorialStep {
     float DimFadeDelay = 0.0f;
     bool OverrideInvertedMaskSize = false;
     engine::Vec2 InvertedMaskSize{200.0f};
-    game::ScrollRectTargetName ScrollRectTargetName = game::ScrollRectTargetName::None;
-    float TargetScrollRectPosition = 0.0f;
+    game::ScrollRectTargetName ScrollRectTargetName = game::ScrollRectTargetName::None; ///< Nothing reads it.
+    float TargetScrollRectPosition = 0.0f;                                              ///< Nothing reads it.
 
     float Duration = 0.0f;
     const game::NarrativeDialogConfig* NarrativeDialogConfig = nullptr;
@@ -70,7 +70,7 @@ private:
     std::string FindEndlessStep() const;
 
     int _priority = 0;
-    bool _resetDockOnTutorialStart = false;
+    bool _resetDockOnTutorialStart = false; ///< Nothing reads it.
     std::vector<TutorialStep> _tutorialSteps;
 };
 

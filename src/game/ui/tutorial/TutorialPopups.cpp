@@ -47,13 +47,14 @@ void VideoTutorialWindow::Describe(Fields<VideoTutorialWindow>& fields) {
 
 void VideoTutorialWindow::Init(const VideoTutorialData& data) {
     SetWords(data.Title, data.Description);
-    const Vec2Int size = data.VideoClip->Size();
+    videoClip = data.VideoClip;
+    const Vec2Int size = videoClip->Size();
     RenderTexture& texture = _videoRenderTexture.emplace(size);
     videoImage->SetTexture(texture);
     videoFrame->SetSize(size);
     videoImage->GetRect().SetSize(size);
 
-    videoPlayer->SetClip(data.VideoClip);
+    videoPlayer->SetClip(videoClip);
     videoPlayer->SetTarget(texture);
     videoPlayer->Prepare();
     videoPlayer->Play();

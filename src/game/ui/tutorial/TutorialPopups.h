@@ -57,6 +57,7 @@ private:
     engine::Ref<engine::VideoPlayer> videoPlayer;
     engine::Ref<engine::RectTransform> videoFrame;
 
+    const engine::VideoClip* videoClip = nullptr;
     std::optional<engine::RenderTexture> _videoRenderTexture;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/input/Screen.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "game/frame/configs/ConfigsData.h"
 #include "game/ui/cameras/CameraService.h"
 #include "game/ui/tutorial/TutorialButton.h"
@@ -38,6 +39,7 @@ void TutorialWindow::OnCreate() {
     Window::OnCreate();
     _invertedMaskButton->Clicked.Add(this, &TutorialWindow::OnHoleTapped);
     _overlayColor = _overlayImage->GetColor();
+    _canvas = Object().GetComponentInParent<Canvas>();
 }
 
 void TutorialWindow::ResetMask() {
@@ -129,7 +131,7 @@ void TutorialWindow::FollowButton() {
 
 /// The hand comes from the lower right, unless the screen has no room for it there.
 void TutorialWindow::PlaceHand() {
-    const float room = _bouncingHandImage->GetRect().Size().x * _maskHolder->WorldScale().x;
+    const float room = _bouncingHandImage->GetRect().Size().x * _canvas->ScaleFactor();
     const Vec3 hole = _maskHolder->Position();
     const Vec3 mirror(hole.x + room > static_cast<float>(Screen().Size().x) ? -1.0f : 1.0f,
                       hole.y < room ? -1.0f : 1.0f, 1.0f);

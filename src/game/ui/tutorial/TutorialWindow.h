@@ -6,6 +6,10 @@
 #include "engine/ui/CutoutMaskUI.h"
 #include "game/ui/windows/Window.h"
 
+namespace engine {
+class Canvas;
+}
+
 namespace game {
 
 class TutorialButton;
@@ -55,6 +59,7 @@ private:
 
     const TutorialStep* _currentTutorialStep = nullptr;
     engine::Ref<TutorialButton> _currentTutorialButton;
+    engine::Ref<engine::Canvas> _canvas;
     engine::Color _overlayColor;
     float _secondsOutOfReach = 0.0f;
 };

@@ -8,6 +8,9 @@ namespace game {
 
 enum class AnimationType { Scale, Position, Fade, Rotate, PunchScale, PunchRotation, PunchPosition };
 
+/// Empty: a step keeps the settings of its punches among its own fields.
+struct PunchSettings {};
+
 /// One step of a `UIAnimation`. Only the values of its own type count.
 struct AnimatedProperties {
     static void Describe(engine::Fields<AnimatedProperties>& fields);

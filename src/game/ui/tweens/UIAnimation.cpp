@@ -36,6 +36,7 @@ void UIAnimation::Play() {
     }
     ForceDisable();
     RunAll(OnStart);
+    rect = AsRect(GetTransform());
     WaitAndTrigger = DelayedCall(this, Delay + Duration, [this] { RunAll(OnComplete); });
 
     sequence = StartSequence(this).SetUnscaled(IgnoreTimeScale).SetDelay(Delay);
@@ -82,7 +83,7 @@ Tween UIAnimation::StartStep(const AnimatedProperties& step) {
 }
 
 Tween UIAnimation::StartMove(const AnimatedProperties& step) {
-    if (RectTransform* rect = AsRect(GetTransform())) {
+    if (rect) {
         rect->SetAnchoredPosition(step.positionStart);
         return TweenAnchoredPosition(rect, step.positionEnd, Duration);
     }

@@ -6,6 +6,10 @@
 #include "engine/tween/TweenSequence.h"
 #include "game/ui/tweens/AnimatedProperties.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace game {
 
 /// Plays a list of tweens on its object, one after the other, so that a template can bring its own life.
@@ -38,6 +42,7 @@ private:
     /// After `Delay` and one `Duration` of the game's time, however many steps and loops there are.
     std::vector<engine::Operation> OnComplete;
 
+    engine::Ref<engine::RectTransform> rect; ///< Empty on an object of the world.
     engine::TweenSequence sequence;
     engine::Tween WaitAndTrigger;
 };
