@@ -5,7 +5,7 @@
 #include "engine/core/Event.h"
 #include "game/frame/saves/ISaveable.h"
 #include "game/frame/services/Service.h"
-#include "game/ui/screens/ProfileInfoData.h"
+#include "game/progression/player/ProfileInfoData.h"
 
 namespace game {
 

@@ -35,10 +35,10 @@ void HeroCollectionView::SetupCards() {
         AddCardView(*hero);
     }
     if (const Ref<HeroCardView> card = FindCard(Service::TrophyRoad().GetHeroRewardInOrder(1))) {
-        card->UpgradeButton->Object().AddComponent<TutorialButton>()->SetButtonName(ButtonName::UpgradeHeroButton);
+        TutorialButton::AddTo(*card->UpgradeButton, ButtonName::UpgradeHeroButton);
     }
     if (const Ref<HeroCardView> card = FindCard(Service::TrophyRoad().GetHeroRewardInOrder(3))) {
-        card->DeployButton->Object().AddComponent<TutorialButton>()->SetButtonName(ButtonName::DeployHeroButton);
+        TutorialButton::AddTo(*card->DeployButton, ButtonName::DeployHeroButton);
     }
 }
 

@@ -41,7 +41,7 @@ void TeamCollectionView::SetupCards() {
         }
     }
     if (const Ref<HeroCardView> card = FindCard(Service::TrophyRoad().GetHeroRewardInOrder(2))) {
-        card->SwitchButton->Object().AddComponent<TutorialButton>()->SetButtonName(ButtonName::SwapHeroButton);
+        TutorialButton::AddTo(*card->SwitchButton, ButtonName::SwapHeroButton);
     }
 }
 

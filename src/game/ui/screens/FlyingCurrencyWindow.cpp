@@ -26,10 +26,6 @@ void PunchCounter(Ref<RectTransform> counter, float power) {
 
 } // namespace
 
-void UIService::FlyCurrency(const CurrencyFlight& flight) {
-    CreateWindow<FlyingCurrencyWindow>()->StartAnimation(flight);
-}
-
 void FlyingCurrencyData::Describe(Fields<FlyingCurrencyData>& fields) {
     fields.Add("CurrencyType", &FlyingCurrencyData::CurrencyType).Required();
     fields.Add("FlightTarget", &FlyingCurrencyData::FlightTarget).Optional();

@@ -1,5 +1,7 @@
 #include "game/ui/screens/MultiplierRoulette.h"
 
+#include <span>
+
 #include "engine/assets/Fields.h"
 #include "engine/tween/ValueTweens.h"
 
@@ -43,13 +45,14 @@ float MultiplierRoulette::GetMultiplier() const {
 }
 
 void MultiplierRoulette::SetLastPerfectly() {
+    if (sectors.empty()) {
+        return;
+    }
     float rest = totalAngleRange;
-    for (RouletteSector& sector : sectors) {
-        if (&sector == &sectors.back()) {
-            sector.angleRange = rest;
-        }
+    for (const RouletteSector& sector : std::span(sectors).first(sectors.size() - 1)) {
         rest -= sector.angleRange;
     }
+    sectors.back().angleRange = rest;
 }
 
 void MultiplierRoulette::OnFirstRun() {

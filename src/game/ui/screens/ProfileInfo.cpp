@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/frame/configs/ConfigsData.h"
-#include "game/progression/currencies/WalletConfig.h"
 #include "game/progression/player/PlayersInfoConfig.h"
 #include "game/progression/player/PlayersInfoService.h"
+#include "game/ui/collection/Price.h"
 
 using namespace engine;
 
@@ -38,8 +38,7 @@ void ShowName(Text& label, const std::string& name) {
 }
 
 void ShowTrophies(Text& label, int count) {
-    const std::string& sprite = ConfigsData::Wallet()->GetCurrencyData(CurrencyType::Trophies)->TextSpriteId;
-    label.SetText(fmt::format("{}{}", sprite, count));
+    label.SetText(Price{CurrencyType::Trophies, count}.ToText());
 }
 
 } // namespace

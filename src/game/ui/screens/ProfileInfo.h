@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/ui/screens/ProfileInfoData.h"
+#include "game/progression/player/ProfileInfoData.h"
 
 namespace engine {
 class Image;

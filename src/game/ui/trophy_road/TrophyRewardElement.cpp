@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/frame/configs/ConfigsData.h"
-#include "game/progression/currencies/WalletConfig.h"
 #include "game/progression/currencies/WalletService.h"
 #include "game/progression/player/PlayerService.h"
 #include "game/progression/trophy_road/TrophyRoadConfig.h"
@@ -14,6 +13,7 @@
 #include "game/progression/upgrades/HeroData.h"
 #include "game/progression/upgrades/UpgradesService.h"
 #include "game/ui/collection/HeroUnlockWindow.h"
+#include "game/ui/collection/Price.h"
 #include "game/ui/screens/CurrencyFlight.h"
 #include "game/ui/tutorial/TutorialButton.h"
 #include "game/ui/windows/UIService.h"
@@ -65,9 +65,8 @@ void TrophyRewardElement::Setup(int rewardId, const TrophyRoadRewardData& trophy
 
 void TrophyRewardElement::ShowReward() {
     const TrophyRoadRewardData& reward = *_trophyRoadRewardData;
-    const std::string& trophy = ConfigsData::Wallet()->GetCurrencyData(CurrencyType::Trophies)->TextSpriteId;
     pointsToReachParent->Object().SetActive(reward.trophiesRequired != 0);
-    pointsToReachText->SetText(fmt::format("{} {}", trophy, reward.trophiesRequired));
+    pointsToReachText->SetText(fmt::format("{} {}", SpriteTagOf(CurrencyType::Trophies), reward.trophiesRequired));
 
     rewardParent->Object().SetActive(reward.rewardType != TrophyRoadRewardType::None);
     rewardAmount->Object().SetActive(reward.rewardType == TrophyRoadRewardType::Currency);
@@ -127,7 +126,7 @@ void TrophyRewardElement::GrantCurrency() {
 }
 
 void TrophyRewardElement::AddTutorialButton() {
-    claimButton->Object().AddComponent<TutorialButton>()->SetButtonName(ButtonName::TrophyRewardButton);
+    TutorialButton::AddTo(*claimButton, ButtonName::TrophyRewardButton);
 }
 
 void TrophyRewardElement::PlayReachedAnim() {

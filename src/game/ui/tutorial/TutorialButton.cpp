@@ -12,6 +12,10 @@ void TutorialButton::Describe(Fields<TutorialButton>& fields) {
     fields.Add("button", &TutorialButton::_button).Optional();
 }
 
+void TutorialButton::AddTo(Button& button, ButtonName buttonName) {
+    button.Object().AddComponent<TutorialButton>()->SetButtonName(buttonName);
+}
+
 void TutorialButton::OnCreate() {
     if (!_button) {
         _button = Object().GetComponent<Button>();

@@ -12,6 +12,9 @@ class TutorialButton : public engine::Component {
 public:
     static void Describe(engine::Fields<TutorialButton>& fields);
 
+    /// For a button that its template cannot name, since it is one of many copies.
+    static void AddTo(engine::Button& button, ButtonName buttonName);
+
     ButtonName GetButtonName() const { return _buttonName; }
     void SetButtonName(ButtonName buttonName) { _buttonName = buttonName; }
 

@@ -147,6 +147,7 @@ Task<> TutorialService::Perform(const TutorialStep* step, CancellationToken isOv
         }
     });
 
+    Task<> wait = CompletedTask();
     switch (step->UITutorialInteractionType) {
         // These end when the player, or somebody else, says so.
         case Type::Tap:
@@ -170,15 +171,18 @@ Task<> TutorialService::Perform(const TutorialStep* step, CancellationToken isOv
         case Type::ReenableTutorialClickBlocker: _currentTutorialWindow->EnableClickBlocker(true); break;
         case Type::HideJoystick: Service::Joystick().DisableJoystick(); break;
         case Type::ShowJoystick: Service::Joystick().EnableJoystick(); break;
-        case Type::LockUIInput: _currentTutorialWindow->LockUIInputWithCover(true); [[fallthrough]];
-        case Type::Delay: {
-            const Task<> wait = Delay(step->Duration, TimeBase::Scaled, isOver);
-            co_await wait;
-            _currentTutorialWindow->LockUIInputWithCover(false);
-            break;
-        }
+        case Type::LockUIInput: wait = LockInput(step->Duration, isOver); break;
+        case Type::Delay: wait = Delay(step->Duration, TimeBase::Scaled, isOver); break;
     }
+    co_await wait;
     advance();
+}
+
+Task<> TutorialService::LockInput(float seconds, CancellationToken isOver) {
+    _currentTutorialWindow->LockUIInputWithCover(true);
+    const Task<> wait = Delay(seconds, TimeBase::Scaled, isOver);
+    co_await wait;
+    _currentTutorialWindow->LockUIInputWithCover(false);
 }
 
 void TutorialService::Highlight(const TutorialStep& step) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,6 @@ namespace game {
 
 class TutorialButton;
 class TutorialWindow;
-class Window;
 
 /// Runs one tutorial at a time, and remembers which were completed. A step that lacks what it needs is skipped with
 /// a warning, so that a tutorial never locks the player in.
@@ -58,6 +56,7 @@ public:
 private:
     engine::Task<> SetUpCurrentStep();
     engine::Task<> Perform(const TutorialStep* step, engine::CancellationToken isOver);
+    engine::Task<> LockInput(float seconds, engine::CancellationToken isOver);
     void Highlight(const TutorialStep& step);
 
     template <class Popup, class Data>

@@ -44,7 +44,7 @@ void TutorialWindow::OnCreate() {
 
 void TutorialWindow::ResetMask() {
     // Other windows of its layer may have opened since, and must not be left uncovered.
-    GetTransform().SetSiblingIndex(GetTransform().Parent()->ChildCount());
+    BringToFront();
 
     _invertedMaskButton->SetInteractable(false);
     KillTweens(_invertedMaskImage);
@@ -129,7 +129,6 @@ void TutorialWindow::FollowButton() {
     _invertedMaskImage->SetCatchesHits(button.IsInteractable() && _invertedMaskButton->IsInteractable());
 }
 
-/// The hand comes from the lower right, unless the screen has no room for it there.
 void TutorialWindow::PlaceHand() {
     const float room = _bouncingHandImage->GetRect().Size().x * _canvas->ScaleFactor();
     const Vec3 hole = _maskHolder->Position();

@@ -42,7 +42,10 @@ private:
     void OfferHole();
     void ShowHand(bool isShown);
     void FollowButton();
+
+    /// The hand comes from the lower right, unless the screen has no room for it there.
     void PlaceHand();
+
     bool CanReachButton() const;
     void OnHoleTapped();
 
@@ -54,7 +57,7 @@ private:
     engine::Ref<engine::CanvasGroup> _bouncingHandCanvasGroup;
     engine::Ref<engine::Button> _invertedMaskButton;
     engine::Ref<engine::CutoutMaskUI> _overlayImage;
-    engine::Ref<engine::GameObject> holeRim;
+    engine::Ref<engine::GameObject> holeRim; ///< Shown with the hand.
     float patience = 1.0f;
 
     const TutorialStep* _currentTutorialStep = nullptr;

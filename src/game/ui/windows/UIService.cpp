@@ -5,6 +5,7 @@
 #include "game/frame/configs/ConfigsData.h"
 #include "game/frame/pool/PoolsService.h"
 #include "game/ui/hud/DamageView.h"
+#include "game/ui/screens/FlyingCurrencyWindow.h"
 #include "game/ui/windows/WindowsConfig.h"
 
 using namespace engine;
@@ -31,6 +32,10 @@ void UIService::CloseAll() {
             window->Close();
         }
     }
+}
+
+void UIService::FlyCurrency(const CurrencyFlight& flight) {
+    CreateWindow<FlyingCurrencyWindow>()->StartAnimation(flight);
 }
 
 Ref<DamageView> UIService::ShowDamage(Ref<Transform> damageReceiver, int damage, bool stackDamage) {
