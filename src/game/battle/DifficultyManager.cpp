@@ -37,6 +37,7 @@ std::string DifficultyManager::GetCheatInfo() const {
 }
 
 void DifficultyManager::LoadLastTwoResults() {
+    lastTwoResults.clear();
     for (const char letter : Preferences().GetString(kPreferenceKey)) {
         if (letter == 'W' || letter == 'L') {
             lastTwoResults.push_back(letter == 'W' ? MatchResult::Win : MatchResult::Loss);

@@ -123,7 +123,6 @@ void DDMMain::StartLevel() const {
         return;
     }
     Service::Level().SetCurrentLevelNo(_levelNumber);
-    Service::Level().SetCurrentWaveId(0);
     if (isInLobby) {
         Service::Sequence().StartSequence(std::make_shared<CloseLobbySequence>());
         Service::GameFlow().StartGame();

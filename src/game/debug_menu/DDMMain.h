@@ -39,6 +39,7 @@ private:
     engine::Ref<DDMPage> _currentPage;
     bool _isNeedRestart = false;
     int _levelNumber = 1;
+    int _waveNumber = 1;
 };
 
 } // namespace game

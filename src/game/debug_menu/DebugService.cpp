@@ -13,13 +13,12 @@ using namespace engine;
 namespace game {
 namespace {
 
-/// In fractions of the screen, which may be resized.
-constexpr Vec2 kTouchZone{0.1f, 0.05f};
+constexpr Vec2 kTouchZoneOfScreen{0.1f, 0.05f};
 constexpr std::size_t kMaxConsoleLines = 100;
 
 } // namespace
 
-DebugService::DebugService() {
+DebugService::DebugService() : _touchZone(kTouchZoneOfScreen * Vec2(Screen().Size())) {
     Log().SetObserver([this](LogLevel level, std::string_view message) {
         _consoleLines.push_front(fmt::format("{}: {}", EnumName(level), message));
         _consoleLines.resize(std::min(_consoleLines.size(), kMaxConsoleLines));
@@ -49,8 +48,7 @@ void DebugService::DeInit() {
 }
 
 void DebugService::OnTouch(Vec3 position) {
-    const Vec2 zone = kTouchZone * Vec2(Screen().Size());
-    if (position.x >= zone.x || position.y >= zone.y) {
+    if (position.x >= _touchZone.x || position.y >= _touchZone.y) {
         return;
     }
     _touchTimings = {_touchTimings[1], _touchTimings[2], Time().Now(TimeBase::Unscaled)};

@@ -32,6 +32,7 @@ public:
 private:
     void OnTouch(engine::Vec3 position);
 
+    const engine::Vec2 _touchZone; ///< In pixels, of the screen as it was at the start.
     std::array<double, 3> _touchTimings{};
     engine::Ref<engine::GameObject> _debugObject;
     std::deque<std::string> _consoleLines;

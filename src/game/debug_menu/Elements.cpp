@@ -7,9 +7,9 @@ using namespace engine;
 namespace game {
 namespace {
 
-void Bind(Toggle& toggle, bool isOn, Callback<bool> onChange) {
-    toggle.SetOn(isOn);
-    toggle.ValueChanged.Add(std::move(onChange));
+void Prepare(InputField& input, ContentType contentType, std::string_view text) {
+    input.SetText(text);
+    input.SetContentType(contentType);
 }
 
 std::string WithUpToTwoDecimals(float value) {
@@ -37,11 +37,16 @@ void DDMButton::Describe(Fields<DDMButton>& fields) {
 }
 
 void DDMButton::Create(const DDMContext& context, std::string_view label, Callback<> onClick) {
-    Add(context, context.Config->ButtonPrefab, label)._button->Clicked.Add(std::move(onClick));
+    Add(context, context.Config->ButtonPrefab, label)._onClick = std::move(onClick);
+}
+
+void DDMSubmenu::Describe(Fields<DDMSubmenu>& fields) {
+    fields.Inherit<DDMLabelled>();
+    fields.Add("button", &DDMSubmenu::_button);
 }
 
 void DDMSubmenu::Create(const DDMContext& context, std::string_view label, Callback<> action) {
-    Add(context, context.Config->SubmenuPrefab, fmt::format("> {}", label))._button->Clicked.Add(std::move(action));
+    Add(context, context.Config->SubmenuPrefab, fmt::format("> {}", label))._action = std::move(action);
 }
 
 void DDMInput::Describe(Fields<DDMInput>& fields) {
@@ -52,17 +57,13 @@ void DDMInput::Describe(Fields<DDMInput>& fields) {
 void DDMInput::Create(const DDMContext& context, std::string_view label, ContentType contentType,
                       const Initial<std::string>& initText, Callback<const std::string&> onChange) {
     DDMInput& row = Add(context, context.Config->InputPrefab, label);
-    row.Prepare(contentType, initText.value).ValueChanged.Add(std::move(onChange));
-}
-
-InputField& DDMInput::Prepare(ContentType contentType, std::string_view text) {
-    _input->SetText(text);
-    _input->SetContentType(contentType);
-    return *_input;
+    row._onChange = std::move(onChange);
+    Prepare(*row._input, contentType, initText.value);
 }
 
 void DDMInputButton::Describe(Fields<DDMInputButton>& fields) {
-    fields.Inherit<DDMInput>();
+    fields.Inherit<DDMLabelled>();
+    fields.Add("input", &DDMInputButton::_input);
     fields.Add("button", &DDMInputButton::_button);
     fields.Add("buttonLabel", &DDMInputButton::_buttonLabel);
 }
@@ -72,8 +73,8 @@ void DDMInputButton::Create(const DDMContext& context, std::string_view label, s
                             Callback<const std::string&> onClick) {
     DDMInputButton& row = Add(context, context.Config->InputButtonPrefab, label);
     row._buttonLabel->SetText(buttonLabel);
-    InputField& input = row.Prepare(contentType, initText.value);
-    row._button->Clicked.Add(&input, [&input, onClick] { onClick(input.GetText()); });
+    row._onClick = std::move(onClick);
+    Prepare(*row._input, contentType, initText.value);
 }
 
 void DDMCheckbox::Describe(Fields<DDMCheckbox>& fields) {
@@ -83,7 +84,12 @@ void DDMCheckbox::Describe(Fields<DDMCheckbox>& fields) {
 
 void DDMCheckbox::Create(const DDMContext& context, std::string_view label, Initial<bool> isOn,
                          Callback<bool> onChange) {
-    Bind(*Add(context, context.Config->CheckboxPrefab, label)._toggle, isOn.value, std::move(onChange));
+    Add(context, context.Config->CheckboxPrefab, label).Prepare(isOn.value, std::move(onChange));
+}
+
+void DDMCheckbox::Prepare(bool isOn, Callback<bool> onChange) {
+    _toggle->SetOn(isOn);
+    _onChange = std::move(onChange);
 }
 
 void DDMCheckboxSave::Describe(Fields<DDMCheckboxSave>& fields) {
@@ -93,9 +99,15 @@ void DDMCheckboxSave::Describe(Fields<DDMCheckboxSave>& fields) {
 
 void DDMCheckboxSave::Create(const DDMContext& context, std::string_view label, Initial<bool> isOn,
                              Callback<bool> onChange, bool isSaved, Callback<bool> onSave) {
-    const DDMCheckboxSave& row = Add(context, context.Config->CheckboxSavePrefab, label);
-    Bind(*row._toggle, isOn.value, std::move(onChange));
-    Bind(*row._toggleSave, isSaved, std::move(onSave));
+    DDMCheckboxSave& row = Add(context, context.Config->CheckboxSavePrefab, label);
+    row.Prepare(isOn.value, std::move(onChange));
+    row._toggleSave->SetOn(isSaved);
+    row._onSave = std::move(onSave);
+}
+
+void DDMCheckboxSave::OnFirstRun() {
+    DDMCheckbox::OnFirstRun();
+    _toggleSave->ValueChanged.Add(_onSave);
 }
 
 void DDMDropdown::Describe(Fields<DDMDropdown>& fields) {
@@ -111,7 +123,7 @@ void DDMDropdown::Create(const DDMContext& context, std::string_view label, cons
 void DDMDropdown::Prepare(const Options& options, int index, Callback<int> onChange) {
     _dropdown->SetOptions(options.value);
     _dropdown->SetValue(index);
-    _dropdown->ValueChanged.Add(std::move(onChange));
+    _onChange = std::move(onChange);
 }
 
 void DDMDropdownSave::Describe(Fields<DDMDropdownSave>& fields) {
@@ -123,7 +135,13 @@ void DDMDropdownSave::Create(const DDMContext& context, std::string_view label, 
                              Initial<int> index, Callback<int> onChange, bool isSaved, Callback<bool> onSave) {
     DDMDropdownSave& row = Add(context, context.Config->DropdownSavePrefab, label);
     row.Prepare(options, index.value, std::move(onChange));
-    Bind(*row._toggle, isSaved, std::move(onSave));
+    row._toggle->SetOn(isSaved);
+    row._onSave = std::move(onSave);
+}
+
+void DDMDropdownSave::OnFirstRun() {
+    DDMDropdown::OnFirstRun();
+    _toggle->ValueChanged.Add(_onSave);
 }
 
 void DDMSlider::Describe(Fields<DDMSlider>& fields) {
@@ -140,8 +158,12 @@ void DDMSlider::Create(const DDMContext& context, float min, float max, float va
     row._currentValue->SetText(WithUpToTwoDecimals(value));
     row._slider->SetRange(min, max);
     row._slider->SetValue(value);
-    row._slider->ValueChanged.Add(std::move(onValueChanged));
-    row._slider->ValueChanged.Add(&row, [&row](float now) { row._currentValue->SetText(WithUpToTwoDecimals(now)); });
+    row._onValueChanged = std::move(onValueChanged);
+}
+
+void DDMSlider::OnValueChanged(float value) {
+    _onValueChanged(value);
+    _currentValue->SetText(WithUpToTwoDecimals(value));
 }
 
 void DDMPage::Describe(Fields<DDMPage>& fields) {
@@ -156,9 +178,14 @@ Ref<DDMPage> DDMPage::Create(const DebugItemsConfig& config, Ref<Transform> pare
     const Ref<DDMPage> page = Instantiate(config.PagePrefab, parent);
     page->_header->SetText(label);
     page->_backButton->Object().SetActive(bool(backAction));
-    page->_backButton->Clicked.Add(std::move(backAction));
-    page->_closeButton->Clicked.Add(std::move(closeAction));
+    page->_backAction = std::move(backAction);
+    page->_closeAction = std::move(closeAction);
     return page;
+}
+
+void DDMPage::OnFirstRun() {
+    _backButton->Clicked.Add(_backAction);
+    _closeButton->Clicked.Add(_closeAction);
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <concepts>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +12,8 @@
 #include "engine/ui/Toggle.h"
 #include "game/debug_menu/DebugItemsConfig.h"
 
-// The rows that a page of the debug menu is made of. `Create` adds one to the context's page and sets its first value
-// before it listens, so that value is never reported as a change. They know nothing of the game.
+// The rows that a page of the debug menu is made of. `Create` adds one to the context's page and sets its first value.
+// A row listens only from its first run, so that value is never reported as a change. They know nothing of the game.
 
 namespace game {
 
@@ -52,35 +52,47 @@ public:
     static void Create(const DDMContext& context, std::string_view text);
 };
 
-class DDMButton : public DDMLabelled {
+class DDMButton final : public DDMLabelled {
 public:
     static void Describe(engine::Fields<DDMButton>& fields);
     static void Create(const DDMContext& context, std::string_view label, engine::Callback<> onClick);
 
-protected:
+private:
+    void OnFirstRun() override { _button->Clicked.Add(_onClick); }
+
     engine::Ref<engine::Button> _button;
+    engine::Callback<> _onClick;
 };
 
-class DDMSubmenu final : public DDMButton {
+/// Leads to another page.
+class DDMSubmenu final : public DDMLabelled {
 public:
+    static void Describe(engine::Fields<DDMSubmenu>& fields);
     static void Create(const DDMContext& context, std::string_view label, engine::Callback<> action);
+
+private:
+    void OnFirstRun() override { _button->Clicked.Add(_action); }
+
+    engine::Ref<engine::Button> _button;
+    engine::Callback<> _action;
 };
 
-class DDMInput : public DDMLabelled {
+/// Reports every change of its text.
+class DDMInput final : public DDMLabelled {
 public:
     static void Describe(engine::Fields<DDMInput>& fields);
     static void Create(const DDMContext& context, std::string_view label, engine::ContentType contentType,
                        const Initial<std::string>& initText, engine::Callback<const std::string&> onChange);
 
-protected:
-    engine::InputField& Prepare(engine::ContentType contentType, std::string_view text);
-
 private:
+    void OnFirstRun() override { _input->ValueChanged.Add(_onChange); }
+
     engine::Ref<engine::InputField> _input;
+    engine::Callback<const std::string&> _onChange;
 };
 
 /// Reports its text when its button is pressed.
-class DDMInputButton final : public DDMInput {
+class DDMInputButton final : public DDMLabelled {
 public:
     static void Describe(engine::Fields<DDMInputButton>& fields);
     static void Create(const DDMContext& context, std::string_view label, std::string_view buttonLabel,
@@ -88,8 +100,14 @@ public:
                        engine::Callback<const std::string&> onClick);
 
 private:
+    void OnFirstRun() override { _button->Clicked.Add(this, &DDMInputButton::OnClick); }
+
+    void OnClick() { _onClick(_input->GetText()); }
+
+    engine::Ref<engine::InputField> _input;
     engine::Ref<engine::Button> _button;
     engine::Ref<engine::Text> _buttonLabel;
+    engine::Callback<const std::string&> _onClick;
 };
 
 class DDMCheckbox : public DDMLabelled {
@@ -99,7 +117,13 @@ public:
                        engine::Callback<bool> onChange);
 
 protected:
+    void OnFirstRun() override { _toggle->ValueChanged.Add(_onChange); }
+
+    void Prepare(bool isOn, engine::Callback<bool> onChange);
+
+private:
     engine::Ref<engine::Toggle> _toggle;
+    engine::Callback<bool> _onChange;
 };
 
 /// With a second switch that says whether the value is to be kept.
@@ -110,7 +134,10 @@ public:
                        engine::Callback<bool> onChange, bool isSaved, engine::Callback<bool> onSave);
 
 private:
+    void OnFirstRun() override;
+
     engine::Ref<engine::Toggle> _toggleSave;
+    engine::Callback<bool> _onSave;
 };
 
 class DDMDropdown : public DDMLabelled {
@@ -122,10 +149,13 @@ public:
                        engine::Callback<int> onChange);
 
 protected:
+    void OnFirstRun() override { _dropdown->ValueChanged.Add(_onChange); }
+
     void Prepare(const Options& options, int index, engine::Callback<int> onChange);
 
 private:
     engine::Ref<engine::Dropdown> _dropdown;
+    engine::Callback<int> _onChange;
 };
 
 class DDMDropdownSave final : public DDMDropdown {
@@ -135,7 +165,10 @@ public:
                        engine::Callback<int> onChange, bool isSaved, engine::Callback<bool> onSave);
 
 private:
+    void OnFirstRun() override;
+
     engine::Ref<engine::Toggle> _toggle;
+    engine::Callback<bool> _onSave;
 };
 
 class DDMSlider final : public engine::Component {
@@ -145,10 +178,15 @@ public:
                        engine::Callback<float> onValueChanged);
 
 private:
+    void OnFirstRun() override { _slider->ValueChanged.Add(this, &DDMSlider::OnValueChanged); }
+
+    void OnValueChanged(float value);
+
     engine::Ref<engine::Slider> _slider;
     engine::Ref<engine::Text> _minValue;
     engine::Ref<engine::Text> _maxValue;
     engine::Ref<engine::Text> _currentValue;
+    engine::Callback<float> _onValueChanged;
 };
 
 class DDMPage final : public engine::Component {
@@ -163,10 +201,14 @@ public:
     engine::Ref<engine::Transform> ContentParent() const { return _contentParent; }
 
 private:
+    void OnFirstRun() override;
+
     engine::Ref<engine::Button> _backButton;
     engine::Ref<engine::Button> _closeButton;
     engine::Ref<engine::Text> _header;
     engine::Ref<engine::Transform> _contentParent;
+    engine::Callback<> _backAction;
+    engine::Callback<> _closeAction;
 };
 
 } // namespace game

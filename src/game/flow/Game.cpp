@@ -6,6 +6,7 @@
 #include "game/battle/BattleTypes.h"
 #include "game/battle/actors/ActorTypes.h"
 #include "game/battle/ai/BotTypes.h"
+#include "game/battle/recorders/RecorderTypes.h"
 #include "game/battle/skill/SkillTypes.h"
 #include "game/battle/weapon/WeaponTypes.h"
 #include "game/debug_menu/DebugMenuTypes.h"
@@ -52,6 +53,7 @@ void RegisterGameTypes() {
     RegisterQuestTypes(types);
     RegisterLootboxTypes(types);
     RegisterBotTypes(types);
+    RegisterRecorderTypes(types);
     RegisterDebugMenuTypes(types);
     types.AddComponents<LoadingGameProgress, PreloadEntry, SceneLoadingWindow>();
 }

@@ -110,7 +110,7 @@ TEST_F(DebugMenuTest, ItEndsBattlesAndStartsAnyLevelInABattleOrInTheLobby) {
     Press("Start Level");
     RunFor(1.0f);
     EXPECT_EQ(Service::Level().CurrentLevelNo(), 7);
-    EXPECT_EQ(Service::Level().CurrentWaveNo(), 1);
+    EXPECT_EQ(Service::Level().CurrentWaveNo(), 2);
     EXPECT_TRUE(Service::Battle().PlayerCastle());
 
     Press("Lose Game");

@@ -71,6 +71,11 @@ TEST_F(StatsTest, OnlyValuesOfOneFamilyHaveAnOrder) {
     EXPECT_EQ(dodge.GetByLevel(1)->CompareTo(dodge.GetByLevel(2)), -1);
     EXPECT_EQ(dodge.GetByLevel(2)->CompareTo(dodge.GetByLevel(1)), 1);
     EXPECT_EQ(dodge.GetByLevel(1)->CompareTo(Table("CriticalValueStatGroup: 5").GetByLevel(1)), 0);
+
+    DodgeValueStat notANumber;
+    notANumber.Value = std::nanf("");
+    EXPECT_EQ(notANumber.CompareTo(dodge.GetByLevel(1)), -1);
+    EXPECT_EQ(notANumber.CompareTo(&notANumber), 0);
 }
 
 TEST_F(StatsTest, ThePlayersStatsAreABaseAndWhatEverythingOwnedAdds) {

@@ -72,8 +72,14 @@ void CheckDamage(const HeroData& hero, Problems& problems) {
 
 } // namespace
 
-void CheckHeroes(Problems& problems) {
+const UpgradesConfig& LoadUpgrades() {
     const auto& upgrades = Assets().Load<UpgradesConfig>(ConfigPath::Upgrades);
+    upgrades.Initialize();
+    return upgrades;
+}
+
+void CheckHeroes(Problems& problems) {
+    const auto& upgrades = LoadUpgrades();
     CheckRoster(upgrades, problems);
     for (const HeroData* hero : upgrades.HeroDatas()) {
         CheckPrices(*hero, problems);

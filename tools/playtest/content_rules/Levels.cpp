@@ -30,7 +30,7 @@ float BaseStat(const ActorData& creep) {
 }
 
 std::vector<const HeroData*> Heroes() {
-    return Assets().Load<UpgradesConfig>(ConfigPath::Upgrades).HeroDatas();
+    return LoadUpgrades().HeroDatas();
 }
 
 /// Empty if the actor has no template, or one without that component.

@@ -8,7 +8,14 @@
 // what would strand a player. A family of rules is one file here, and an entry in the list below. Rules run only on
 // content that loads, and without any service.
 
+namespace game {
+class UpgradesConfig;
+}
+
 namespace playtest {
+
+/// With its heroes picked out, which in the game is done by a service.
+const game::UpgradesConfig& LoadUpgrades();
 
 void CheckArt(Problems& problems);
 void CheckHeroes(Problems& problems);

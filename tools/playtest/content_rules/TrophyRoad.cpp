@@ -11,7 +11,7 @@ namespace playtest {
 
 void CheckTrophyRoad(Problems& problems) {
     const auto& road = Assets().Load<TrophyRoadConfig>(ConfigPath::TrophyRoad);
-    const auto& upgrades = Assets().Load<UpgradesConfig>(ConfigPath::Upgrades);
+    const auto& upgrades = LoadUpgrades();
 
     // The first reward counts as reached whatever the player has.
     if (road.Rewards.front().trophiesRequired != 0 || road.Rewards.front().rewardType != TrophyRoadRewardType::None) {

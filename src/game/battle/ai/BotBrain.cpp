@@ -1,5 +1,7 @@
 #include "game/battle/ai/BotBrain.h"
 
+#include <utility>
+
 #include "engine/async/Waits.h"
 #include "engine/core/Ref.h"
 #include "game/flow/GameFlowService.h"
@@ -9,20 +11,12 @@ using namespace engine;
 namespace game {
 
 BotBrain::BotBrain(const BotAIConfig* config) : _config(config) {
-    Resume();
+    Run().Forget();
 }
 
 void BotBrain::Stop() {
     _isRunning = false;
     ResetDecisionChain();
-}
-
-void BotBrain::Resume() {
-    _isRunning = true;
-    // A loop that has not noticed the stop simply goes on. Two would act on the chain's decisions side by side.
-    if (!_isLoopAlive) {
-        Run().Forget();
-    }
 }
 
 void BotBrain::ResetDecisionChain() {
@@ -31,7 +25,11 @@ void BotBrain::ResetDecisionChain() {
 }
 
 Task<> BotBrain::Run() {
-    _isLoopAlive = true;
+    _isRunning = true;
+    // A loop that has not noticed the stop simply goes on. Two would act on the chain's decisions side by side.
+    if (std::exchange(_isLoopAlive, true)) {
+        co_return;
+    }
     const ScopeExit ended([brain = Ref(this)] {
         if (brain) {
             brain->_isLoopAlive = false;
@@ -49,7 +47,11 @@ Task<> BotBrain::Run() {
 }
 
 Task<> BotBrain::RunDecisionChain(CancellationToken cancellationToken) {
-    return _decisionsChain.Execute(cancellationToken);
+    _decisionChainTokenSource.Token().ThrowIfCancellationRequested();
+    if (!cancellationToken.IsCancellationRequested()) {
+        const Task<> chain = _decisionsChain.Execute(cancellationToken);
+        co_await chain;
+    }
 }
 
 } // namespace game

@@ -15,16 +15,19 @@ public:
     const BotAIConfig* Config() const { return _config; }
     DecisionsChain& Decisions() { return _decisionsChain; }
 
+    /// Ends once it has been stopped, and at once if another call is still under way.
+    engine::Task<> Run();
+
+    /// One pass. It is cancelled only if the decisions had been called off before it began.
+    engine::Task<> RunDecisionChain(engine::CancellationToken cancellationToken);
+
     void Stop();
-    void Resume();
+    void Resume() { Run().Forget(); }
 
     /// Calls off the decision that is running, and forgets the others.
     void ResetDecisionChain();
 
 private:
-    engine::Task<> Run();
-    engine::Task<> RunDecisionChain(engine::CancellationToken cancellationToken);
-
     bool _isRunning = false;
     bool _isLoopAlive = false;
     const BotAIConfig* _config;

@@ -29,14 +29,13 @@ void LevelContainer::Describe(Fields<LevelContainer>& fields) {
 
 void LevelContainer::Initialize() {
     const LevelService& level = Service::Level();
-    const LevelData& levelData = level.CurrentLevelData();
-
     Service::GameFlow().OnStateChanged.Add(this, &LevelContainer::GameStateChangeListener);
     Service::Battle().CreateCastle();
     RecalculateNavmesh();
-    _isPro = levelData.UseDCPenalty && Random().Value() <= kProChance;
+    _levelData = &level.CurrentLevelData();
+    _isPro = _levelData->UseDCPenalty && Random().Value() <= kProChance;
     _enemyManager->Initialize();
-    Service::Battle().StartBattle(levelData);
+    Service::Battle().StartBattle(*_levelData);
 
     WaveProgressBar& waves = *Service::UI().TryGetWindow<GameplayWindow>()->GetWaveProgressBar();
     waves.SetProgress(level.LevelProgression());

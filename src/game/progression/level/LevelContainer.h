@@ -10,6 +10,7 @@ class NavigationSurface;
 namespace game {
 
 class EnemyManager;
+class LevelData;
 
 /// The root of a battlefield, and the parent of all that happens on it. When it first runs, it starts the battle.
 class LevelContainer final : public engine::Component {
@@ -37,6 +38,7 @@ private:
     engine::Ref<EnemyManager> _enemyManager;
     engine::Ref<engine::NavigationSurface> _navMeshSurface;
     bool _isPro = false;
+    const LevelData* _levelData = nullptr;
 };
 
 } // namespace game

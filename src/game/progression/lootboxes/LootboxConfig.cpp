@@ -22,7 +22,7 @@ void LootboxConfig::Describe(Fields<LootboxConfig>& fields) {
     });
 }
 
-int LootboxConfig::MaxPossibleCardsCount() const {
+int LootboxConfig::GetMaxPossibleCardsCount() const {
     int cards = 0;
     for (const RiggedLootboxReward& reward : RiggedLootboxRewards) {
         cards += reward.amount;

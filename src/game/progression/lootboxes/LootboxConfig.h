@@ -19,7 +19,8 @@ public:
     static void Describe(engine::Fields<LootboxConfig>& fields);
 
     float Weight() const override { return _weight; }
-    int MaxPossibleCardsCount() const;
+    int MaxPossibleCardsCount() const { return GetMaxPossibleCardsCount(); }
+    int GetMaxPossibleCardsCount() const;
 
     ItemRarity Rarity = ItemRarity::Common;
     std::string UIName;

@@ -14,8 +14,9 @@ class LootboxConfig;
 /// A place for one chest: empty, occupied, unlocking, or completed and waiting to be opened.
 class LootboxSlot final : public engine::Tracked, public SaveableState {
 public:
-    /// Null while it is empty.
+    // Neither is there while it is empty.
     const LootboxConfig* Config() const { return _config; }
+    const std::optional<std::string>& ConfigName() const { return _configName; }
 
     /// On the server's clock; not set until the unlock has started.
     engine::DateTime UnlockTime() const { return _unlockTime; }

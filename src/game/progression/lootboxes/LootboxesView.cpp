@@ -20,7 +20,7 @@ void LootboxSlotView::OnCreate() {
 
 void LootboxSlotView::Setup(LootboxSlot& slot) {
     _lootboxSlot = slot;
-    slot.OnStateChanged.Add(this, [this](LootboxSlot&) { UpdateStateView(); });
+    slot.OnStateChanged.Add(this, &LootboxSlotView::ListenSlotStateChanged);
     UpdateStateView();
 }
 
@@ -68,7 +68,9 @@ void LootboxesView::Describe(Fields<LootboxesView>& fields) {
 }
 
 void LootboxesView::SpawnSlots() {
-    for (const Ref<Transform>& child : slotsParent->Children()) {
+    std::vector<Ref<Transform>> children = slotsParent->Children();
+    std::ranges::reverse(children);
+    for (const Ref<Transform>& child : children) {
         child->Object().SetActive(false);
         child->Object().Destroy();
     }
@@ -81,9 +83,9 @@ void LootboxesView::SpawnSlots() {
 }
 
 void LootboxesView::UpdateSlots() {
-    const bool anyBoxOpening = std::ranges::any_of(_slots, &LootboxSlotView::IsOpening);
+    _anyBoxOpening = std::ranges::any_of(_slots, &LootboxSlotView::IsOpening);
     for (const Ref<LootboxSlotView>& card : _slots) {
-        card->ShowStartButton(!anyBoxOpening);
+        card->ShowStartButton(!_anyBoxOpening);
     }
 }
 

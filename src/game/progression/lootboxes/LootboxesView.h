@@ -21,6 +21,7 @@ public:
 private:
     void OnCreate() override;
 
+    void ListenSlotStateChanged(LootboxSlot& /*slot*/) { UpdateStateView(); }
     const std::type_info& StateViewClass() const;
 
     std::vector<engine::Ref<SlotStateView>> _slotStateViews;
@@ -42,6 +43,7 @@ private:
     engine::Ref<engine::Transform> slotsParent;
     engine::Template<LootboxSlotView> lootboxSlotViewPrefab;
     std::vector<engine::Ref<LootboxSlotView>> _slots;
+    bool _anyBoxOpening = false;
 };
 
 } // namespace game

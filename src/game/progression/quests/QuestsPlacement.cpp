@@ -72,7 +72,7 @@ std::optional<QuestVariant> QuestsPlacement::GetQuestVariantByDifficulty(Difficu
     std::vector<QuestVariant> unused = all;
     for (const UsedQuestIdentifier& used : _usedQuestsVariants) {
         std::erase_if(unused, [&used](const QuestVariant& variant) {
-            return variant.QuestDataIndex == used.QuestDataIndex && variant.variantIndex() == used.VariantIndex;
+            return variant.QuestDataIndex == used.QuestDataIndex && variant.Target->variantIndex == used.VariantIndex;
         });
     }
     if (unused.empty()) {
@@ -137,6 +137,8 @@ void QuestsPlacement::BeginPeriod() {
 
 void QuestsPlacement::DisposeQuests() {
     for (auto& listener : std::exchange(_questListeners, {})) {
+        listener->OnQuestCompleted.Remove(this, &QuestsPlacement::ListenQuestCompleted);
+        listener->OnQuestClaimed.Remove(this, &QuestsPlacement::ListenQuestClaimed);
         QuestsService::DisposeQuestListener(listener);
     }
 }

@@ -14,7 +14,7 @@ void QuestsService::AddQuestsPlacement(std::unique_ptr<QuestsPlacement> placemen
 }
 
 std::unique_ptr<BaseQuestListener> QuestsService::CreateQuestListener(const QuestVariant& variant) const {
-    return CreateQuestListener(*variant.QuestData, {variant.QuestDataIndex, variant.variantIndex()});
+    return CreateQuestListener(*variant.QuestData, {variant.QuestDataIndex, variant.Target->variantIndex});
 }
 
 std::unique_ptr<BaseQuestListener> QuestsService::CreateQuestListener(const QuestData& questData,

@@ -7,9 +7,19 @@
 using namespace engine;
 
 namespace game {
+namespace {
+
+std::vector<std::shared_ptr<QuestTarget>> Indexed(std::vector<std::shared_ptr<QuestTarget>> variants) {
+    for (int index = 0; index < std::ssize(variants); ++index) {
+        variants[index]->variantIndex = index;
+    }
+    return variants;
+}
+
+} // namespace
 
 UsedQuestIdentifier UsedQuestIdentifier::GetFrom(const QuestVariant& variant) {
-    return {variant.QuestDataIndex, variant.variantIndex(), variant.Target->Difficulty};
+    return {variant.QuestDataIndex, variant.Target->variantIndex, variant.Target->Difficulty};
 }
 
 void QuestListenerSave::Describe(Fields<QuestListenerSave>& fields) {
@@ -33,12 +43,7 @@ void AmountTarget::Describe(Fields<AmountTarget>& fields) {
 
 void QuestData::Describe(Fields<QuestData>& fields) {
     fields.Add("QuestListener", &QuestData::QuestListener).NotEmpty();
-    fields.Add("TargetVariants", &QuestData::TargetVariants).NotEmpty();
-}
-
-int QuestData::IndexOf(const QuestTarget& target) const {
-    const auto found = std::ranges::find_if(TargetVariants, [&](const auto& each) { return each.get() == &target; });
-    return static_cast<int>(found - TargetVariants.begin());
+    fields.Add("TargetVariants", &QuestData::TargetVariants).WrittenAs(&Indexed).NotEmpty();
 }
 
 void QuestsSettings::Describe(Fields<QuestsSettings>& fields) {
@@ -62,14 +67,13 @@ std::vector<QuestVariant> QuestsSettings::GetQuestVariants(Difficulty difficulty
 }
 
 QuestListenerSave QuestsSettings::GetQuestListenerSave(const BaseQuestListener& listener) const {
-    const QuestData& questData = listener.GetQuestData();
-    return {static_cast<int>(&questData - QuestsData.data()), questData.IndexOf(listener.GetQuestTarget()),
+    return {static_cast<int>(&listener.GetQuestData() - QuestsData.data()), listener.GetQuestTarget().variantIndex,
             listener.CurrentProgress(), listener.IsClaimed()};
 }
 
 const QuestData& QuestsSettings::TryGetBy(int index) const {
     const int count = static_cast<int>(QuestsData.size());
-    return QuestsData[index >= 0 && index < count ? index : Random().Range(0, count)];
+    return QuestsData[index >= 0 && index < count ? index : Random().Fork().Range(0, count)];
 }
 
 } // namespace game

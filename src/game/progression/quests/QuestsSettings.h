@@ -24,6 +24,7 @@ public:
     /// Whether something that the quest's listener has seen counts.
     virtual bool IsConditionMet(const std::any& item) const = 0;
 
+    int variantIndex = 0;    ///< Its place among its quest's variants.
     std::string Description; ///< {0} is the target progress.
     game::CurrencyType CurrencyType = game::CurrencyType::Coins;
     int RewardAmount = 0;
@@ -44,15 +45,11 @@ public:
 struct QuestData {
     static void Describe(engine::Fields<QuestData>& fields);
 
-    int IndexOf(const QuestTarget& target) const;
-
     std::string QuestListener; ///< The name of a class that `QuestsService` knows.
     std::vector<std::shared_ptr<QuestTarget>> TargetVariants;
 };
 
 struct QuestVariant {
-    int variantIndex() const { return QuestData->IndexOf(*Target); }
-
     int QuestDataIndex = 0;
     const game::QuestData* QuestData = nullptr;
     const QuestTarget* Target = nullptr;

@@ -32,7 +32,7 @@ public:
     /// the name stay empty.
     virtual StatDisplayData GetDisplayedData(const IStat* targetStat, const StatViewData* statViewData) const = 0;
 
-    /// -1, 0 or 1; 0 for none, or for one of another family.
+    /// -1, 0 or 1; 0 for none, or for one of another family. NaN is below every number.
     virtual int CompareTo(const IStat* other) const = 0;
 };
 

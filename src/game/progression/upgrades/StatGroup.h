@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "game/progression/upgrades/IStat.h"
@@ -30,8 +32,9 @@ struct Stat : IStat {
         if (other == nullptr || typeid(*other) != typeid(*this)) {
             return 0;
         }
-        const Number otherValue = static_cast<const Stat*>(other)->Value;
-        return int(Value > otherValue) - int(Value < otherValue);
+        const auto rank = [](const Stat& stat) { return std::pair(!std::isnan(stat.Value), stat.Value); };
+        const auto order = rank(*this) <=> rank(static_cast<const Stat&>(*other));
+        return int(order > 0) - int(order < 0);
     }
 
     Number Value{};

@@ -30,13 +30,15 @@ public:
     /// The length of its longest table.
     int LevelCount() const;
 
-    bool IsMaxLevel(int currentLevel) const { return currentLevel >= LevelCount(); }
+    virtual bool IsMaxLevel(int currentLevel) const { return currentLevel >= LevelCount(); }
 
     /// Counted from 0.
-    int GetMaxLevel() const { return LevelCount() - 1; }
+    virtual int GetMaxLevel() const { return LevelCount() - 1; }
 
-    bool CanUpgradeToNextLevel(int currentLevel) const { return CanUpgradeToLevel(currentLevel, currentLevel + 1); }
-    bool CanUpgradeToLevel(int currentLevel, int targetLevel) const;
+    virtual bool CanUpgradeToNextLevel(int currentLevel) const {
+        return CanUpgradeToLevel(currentLevel, currentLevel + 1);
+    }
+    virtual bool CanUpgradeToLevel(int currentLevel, int targetLevel) const;
 
     // These only pay, and only the price of the level that is reached.
     bool TryUpgrade(int currentLevel) const { return TryUpgradeToLevel(currentLevel, currentLevel + 1); }

@@ -12,17 +12,23 @@ void UpgradesConfig::Describe(Fields<UpgradesConfig>& fields) {
     fields.Check(&UpgradesConfig::FindFault);
 }
 
+void UpgradesConfig::Initialize() const {
+    for (const UpgradeData* data : UpgradeDatas) {
+        if (const auto* hero = dynamic_cast<const HeroData*>(data)) {
+            _heroDatas[hero->Name()] = hero;
+        }
+    }
+}
+
 const HeroData* UpgradesConfig::GetHeroData(std::string_view heroName) const {
-    const auto found = std::ranges::find(UpgradeDatas, heroName, &UpgradeData::Name);
-    return found != UpgradeDatas.end() ? dynamic_cast<const HeroData*>(*found) : nullptr;
+    const HeroData* const* hero = _heroDatas.Find(std::string(heroName));
+    return hero != nullptr ? *hero : nullptr;
 }
 
 std::vector<const HeroData*> UpgradesConfig::HeroDatas() const {
     std::vector<const HeroData*> heroes;
-    for (const UpgradeData* data : UpgradeDatas) {
-        if (const auto* hero = dynamic_cast<const HeroData*>(data)) {
-            heroes.push_back(hero);
-        }
+    for (const auto& [name, hero] : _heroDatas) {
+        heroes.push_back(hero);
     }
     return heroes;
 }
@@ -34,7 +40,7 @@ std::string UpgradesConfig::FindFault() const {
         }
     }
     for (const std::optional<const HeroData*>& hero : DefaultHeroes) {
-        if (hero && GetHeroData((*hero)->Name()) != *hero) {
+        if (hero && std::ranges::count(UpgradeDatas, *hero) == 0) {
             return fmt::format("the default hero {} is not among its UpgradeDatas", (*hero)->Name());
         }
     }

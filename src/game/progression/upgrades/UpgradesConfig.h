@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/OrderedMap.h"
 #include "game/progression/upgrades/HeroData.h"
 
 namespace game {
@@ -12,6 +14,9 @@ namespace game {
 class UpgradesConfig final : public engine::Asset {
 public:
     static void Describe(engine::Fields<UpgradesConfig>& fields);
+
+    /// Picks the heroes out of `UpgradeDatas`. Until then it knows of none.
+    void Initialize() const;
 
     /// Null for a name that no hero has.
     const HeroData* GetHeroData(std::string_view heroName) const;
@@ -38,6 +43,8 @@ public:
 
 private:
     std::string FindFault() const;
+
+    mutable engine::OrderedMap<std::string, const HeroData*> _heroDatas;
 };
 
 } // namespace game

@@ -13,6 +13,7 @@ UpgradesService& Service::Upgrades() {
 
 UpgradesService::UpgradesService() {
     RegisterSaveable();
+    ConfigsData::Upgrades()->Initialize();
 }
 
 int UpgradesService::GetUpgradeLevel(const UpgradeData& data) const {
@@ -80,8 +81,9 @@ std::vector<Saveable> UpgradesService::SaveableProperties() {
     return {Saveable("UpgradesLevels", _upgradesLevels).Initializable().Validatable()};
 }
 
-void UpgradesService::FillInitializableProperty(const Saveable& /*property*/) {
+void UpgradesService::FillInitializableProperty(const Saveable& property) {
     _upgradesLevels.Clear();
+    ValidateProperty(property);
 }
 
 void UpgradesService::ValidateProperty(const Saveable& /*property*/) {
