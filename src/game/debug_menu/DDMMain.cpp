@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/platform/Build.h"
 #include "game/battle/BattleService.h"
@@ -16,6 +17,8 @@
 #include "game/progression/level/LevelService.h"
 #include "game/progression/upgrades/UpgradesService.h"
 #include "game/ui/screens/HomeWindow.h"
+#include "game/ui/screens/SkillUpgradeWindow.h"
+#include "game/ui/tutorial/TutorialService.h"
 #include "game/ui/windows/UIService.h"
 
 using namespace engine;
@@ -117,9 +120,14 @@ void DDMMain::AddLevelChoice(const DDMContext& context) {
 }
 
 void DDMMain::StartLevel() const {
-    // Anywhere else some other sequence is under way, and a second battle would be started under it.
+    if (const Ref<SkillUpgradeWindow> offer = Service::UI().TryGetWindow<SkillUpgradeWindow>()) {
+        offer->CloseButtonListner();
+    }
+    // Anywhere else some other sequence is under way, and a second battle would be started under it. A tutorial's
+    // dialog would cover the first skill offer, and stand still with it for ever.
     const bool isInLobby = bool(Service::UI().TryGetWindow<HomeWindow>());
-    if (!isInLobby && !IsInPlay()) {
+    if ((!isInLobby && !IsInPlay()) || Service::Tutorial().CurrentTutorialStepData() != nullptr) {
+        Log().Warning("A level can be started only in the lobby or in a battle, and not during a tutorial");
         return;
     }
     Service::Level().SetCurrentLevelNo(_levelNumber);
