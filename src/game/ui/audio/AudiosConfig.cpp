@@ -14,7 +14,7 @@ constexpr std::array kSoundFields{std::pair{"ButtonClick", &AudiosConfig::Button
 } // namespace
 
 void AudiosConfig::Describe(Fields<AudiosConfig>& fields) {
-    fields.Add("_poolSize", &AudiosConfig::_poolSize).AtLeast(0);
+    fields.Add("poolSize", &AudiosConfig::_poolSize).AtLeast(0);
     fields.Add("SoundPrefab", &AudiosConfig::SoundPrefab);
     fields.Add("Mixer", &AudiosConfig::Mixer);
     fields.Add("MenuTheme", &AudiosConfig::MenuTheme);

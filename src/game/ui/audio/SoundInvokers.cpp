@@ -9,7 +9,7 @@ using namespace engine;
 namespace game {
 
 void SoundInvoker::Describe(Fields<SoundInvoker>& fields) {
-    fields.Add("_sound", &SoundInvoker::_sound).NotEmpty();
+    fields.Add("sound", &SoundInvoker::_sound).NotEmpty();
     fields.AddOperation("PlaySound", &SoundInvoker::PlaySound);
 }
 
@@ -19,7 +19,7 @@ void SoundInvoker::PlaySound() {
 
 void ButtonSoundInvoker::Describe(Fields<ButtonSoundInvoker>& fields) {
     fields.Inherit<SoundInvoker>();
-    fields.Add("_button", &ButtonSoundInvoker::_button);
+    fields.Add("button", &ButtonSoundInvoker::_button);
 }
 
 void ButtonSoundInvoker::OnCreate() {
@@ -28,7 +28,7 @@ void ButtonSoundInvoker::OnCreate() {
 
 void ToggleSoundInvoker::Describe(Fields<ToggleSoundInvoker>& fields) {
     fields.Inherit<SoundInvoker>();
-    fields.Add("_toggle", &ToggleSoundInvoker::_toggle);
+    fields.Add("toggle", &ToggleSoundInvoker::_toggle);
 }
 
 void ToggleSoundInvoker::OnCreate() {
@@ -36,8 +36,8 @@ void ToggleSoundInvoker::OnCreate() {
 }
 
 void ColliderSoundInvoker::Describe(Fields<ColliderSoundInvoker>& fields) {
-    fields.Add("_soundName", &ColliderSoundInvoker::_soundName).NotEmpty();
-    fields.Add("_collisionLayer", &ColliderSoundInvoker::_collisionLayer);
+    fields.Add("soundName", &ColliderSoundInvoker::_soundName).NotEmpty();
+    fields.Add("collisionLayer", &ColliderSoundInvoker::_collisionLayer);
 }
 
 void ColliderSoundInvoker::OnContactBegin(Collider& other) {

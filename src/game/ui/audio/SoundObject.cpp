@@ -9,7 +9,7 @@ using namespace engine;
 namespace game {
 
 void SoundObject::Describe(Fields<SoundObject>& fields) {
-    fields.Add("_audioSource", &SoundObject::_audioSource);
+    fields.Add("audioSource", &SoundObject::_audioSource);
 }
 
 void SoundObject::Play(const Audio& audio, const AudioClip* clip) {

@@ -39,6 +39,22 @@ TEST_F(AudioServiceTest, TheKitsControlsClickOnceUnlessMuted) {
     EXPECT_EQ(PlayingCount(), 0U);
 }
 
+TEST_F(AudioServiceTest, AToggleSoundsBothWaysAndACollisionOnlyWithTheLayersNamed) {
+    const auto toggle =
+        Spawn<Toggle>("{rect: {}, components: {Toggle: {}, ToggleSoundInvoker: {toggle: ., sound: ButtonClick}}}");
+    toggle->SetOn(true);
+    toggle->SetOn(false);
+    EXPECT_EQ(PlayingCount(), 2U);
+    RunFor(0.3f);
+
+    Spawn("components: {BoxCollider2D: {}, ColliderSoundInvoker: {soundName: ButtonClick, collisionLayer: [Unit]}}");
+    for (const auto& [layer, sounds] : {std::pair("Shot", 0U), std::pair("Unit", 1U)}) {
+        Spawn(fmt::format("{{layer: {}, components: {{BoxCollider2D: {{}}}}}}", layer));
+        Step(2);
+        EXPECT_EQ(PlayingCount(), sounds) << layer;
+    }
+}
+
 TEST_F(AudioServiceTest, ALimitedSoundWaitsForAFreeInstanceWhileThePoolGrowsForOthers) {
     SingleAudio limited;
     limited.pitchRange = Vec2(2.0f);
