@@ -54,7 +54,7 @@ void Play(const CommandLine& line) {
         .isOnline = !line.offline,
         .audioOutput = AudioOutput::Speakers,
     });
-    Fonts().Primary();
+    Fonts().Primary(); // A missing font must stop the game before a window opens.
     Window window(engine, kTitle, line.size);
     window.SetIcon(kIcon);
     game::StartGame({.hasDebugMenu = line.debugMenu});

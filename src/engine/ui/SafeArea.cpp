@@ -10,11 +10,21 @@ void SafeArea::Describe(Fields<SafeArea>& fields) {
     fields.Check(FindMissingRect);
 }
 
-void SafeArea::Apply() {
+Rect SafeArea::GetSafeArea() {
+    return Screen().SafeArea();
+}
+
+void SafeArea::OnCreate() {
+    _panel = RectOf(*this);
+}
+
+void SafeArea::Refresh() {
+    const Rect area = GetSafeArea();
     const Vec2 screen = Screen().Size();
-    if (HasArea(screen)) {
-        const Rect area = Screen().SafeArea();
-        RectOf(*this).SetAnchors({area.min / screen, area.max / screen});
+    if (HasArea(screen) && (area != LastSafeArea || screen != _lastScreenSize)) {
+        LastSafeArea = area;
+        _lastScreenSize = screen;
+        _panel->SetAnchors({area.min / screen, area.max / screen});
     }
 }
 

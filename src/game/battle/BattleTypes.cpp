@@ -14,6 +14,12 @@ namespace game {
 void RegisterBattleTypes(TypeRegistry& types) {
     types.AddAssets<BattleServiceConfig, GameConfig>();
     types.AddComponents<CastleActor, EnemyManager, LevelContainer>();
+
+    // What touches what on the battlefield. Zones are the areas that skills leave on the ground.
+    types.AddLayer("Ground", {6});
+    types.AddLayer("Unit", {7});
+    types.AddLayer("Shot", {8});
+    types.AddLayer("Zone", {9});
 }
 
 } // namespace game

@@ -11,6 +11,8 @@ using namespace engine;
 namespace game {
 namespace {
 
+constexpr std::string_view kFirstSessionAlreadyHappened = "_firstSessionAlreadyHappened";
+
 template <class Sequence>
 void Start() {
     Service::Sequence().StartSequence(std::make_shared<Sequence>());
@@ -62,8 +64,8 @@ void GameFlowService::WinWave() {
 }
 
 void GameFlowService::WinGame() {
-    _hasAnyLevelEnded = true;
     Start<WinGameSequence>();
+    _hasAnyLevelEnded = true;
 }
 
 void GameFlowService::LoseGame() {
@@ -86,13 +88,15 @@ void GameFlowService::UnpauseGame() {
 }
 
 std::vector<Saveable> GameFlowService::SaveableProperties() {
-    return {Saveable("_firstSessionAlreadyHappened", _firstSessionAlreadyHappened).Initializable(),
+    return {Saveable(kFirstSessionAlreadyHappened, _firstSessionAlreadyHappened).Initializable(),
             Saveable("HasAnyLevelEnded", _hasAnyLevelEnded)};
 }
 
-void GameFlowService::FillInitializableProperty(const Saveable& /*property*/) {
-    _isFirstSession = true;
-    _firstSessionAlreadyHappened = true;
+void GameFlowService::FillInitializableProperty(const Saveable& property) {
+    if (property.Name() == kFirstSessionAlreadyHappened) {
+        _isFirstSession = true;
+        _firstSessionAlreadyHappened = true;
+    }
 }
 
 } // namespace game

@@ -3,9 +3,9 @@
 #include "game/battle/BattleService.h"
 #include "game/battle/DifficultyManager.h"
 #include "game/battle/GameConfig.h"
+#include "game/flow/AnalyticsService.h"
 #include "game/flow/FlowElements.h"
 #include "game/flow/SceneLoadingWindow.h"
-#include "game/frame/analytics/AnalyticsService.h"
 #include "game/frame/configs/ConfigsData.h"
 #include "game/frame/saves/SaveService.h"
 #include "game/frame/sequence/Elements.h"
@@ -64,6 +64,7 @@ void RewindWaves() {
     Service::Level().SetCurrentWaveId(0);
 }
 
+/// The level that a debug start swaps in may have fewer waves than the battle has reached.
 void RewindWavesIfBeyondLevel() {
     if (Service::Level().CurrentWaveNo() > std::ssize(Service::Level().CurrentLevelData().Waves)) {
         RewindWaves();

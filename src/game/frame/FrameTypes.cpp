@@ -8,7 +8,6 @@
 #include "game/frame/fsm/StateMachine.h"
 #include "game/frame/pool/PoolConfig.h"
 #include "game/frame/tools/LookIntoTheCameraUpdate.h"
-#include "game/frame/tools/OpponentSearchScreenTween.h"
 
 using namespace engine;
 
@@ -16,16 +15,11 @@ namespace game {
 
 void RegisterFrameTypes(TypeRegistry& types) {
     types.AddAssets<AppConfig, ColorConfig, ConfigABWrapper, PoolConfig>();
-    types.AddComponents<LookIntoTheCameraUpdate, OpponentSearchScreenTween, OrrinWrapper>();
-
-    // What touches what on the battlefield. Zones are the areas that skills leave on the ground.
-    types.AddLayer("Ground", {6});
-    types.AddLayer("Unit", {7});
-    types.AddLayer("Shot", {8});
-    types.AddLayer("Zone", {9});
+    types.AddComponents<LookIntoTheCameraUpdate, OrrinWrapper>();
 
     // With their namespace, since the battle's units have states of their own.
     types.AddKind<Component, fsm::StateMachine>("fsm.StateMachine");
+    types.AddKind<Component, fsm::State>("fsm.State");
     types.AddKind<Component, fsm::ChaseTargetState>("fsm.ChaseTargetState");
     types.AddKind<Component, fsm::DefaultAttackState>("fsm.DefaultAttackState");
     types.AddKind<Component, fsm::IdleState>("fsm.IdleState");

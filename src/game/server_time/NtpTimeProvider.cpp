@@ -89,9 +89,12 @@ Task<DateTime> Exchange(IpAddress server, std::uint16_t port) {
 
 } // namespace
 
+const std::string& NtpTimeProvider::NtpServer() {
+    return ConfigsData::ServerTime()->ntpServer;
+}
+
 Task<std::optional<DateTime>> NtpTimeProvider::GetNetworkTime() {
-    const ServerTimeConfig& config = *ConfigsData::ServerTime();
-    const auto lookup = GetNtpServerAddressesAsync(config.ntpServer);
+    const auto lookup = GetNtpServerAddressesAsync(NtpServer());
     const std::vector<IpAddress> addresses = co_await lookup;
     if (addresses.empty()) {
         Log().Warning("No IP addresses found for the NTP server.");
@@ -105,7 +108,8 @@ Task<std::optional<DateTime>> NtpTimeProvider::GetNetworkTime() {
     }
 
     try {
-        const Task<DateTime> exchange = Exchange(*server, static_cast<std::uint16_t>(config.ntpPort));
+        const Task<DateTime> exchange =
+            Exchange(*server, static_cast<std::uint16_t>(ConfigsData::ServerTime()->ntpPort));
         co_return co_await exchange;
     } catch (const NetworkError& error) {
         Log().Warning("Failed to validate time via NTP: SocketException ({}), looks like client is offline",

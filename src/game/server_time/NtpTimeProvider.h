@@ -14,6 +14,9 @@ namespace game {
 /// failure is a warning and an empty result.
 class NtpTimeProvider {
 public:
+    /// The host that `ServerTimeConfig` names.
+    static const std::string& NtpServer();
+
     static engine::Task<std::optional<engine::DateTime>> GetNetworkTime();
     static engine::Task<std::vector<engine::IpAddress>> GetNtpServerAddressesAsync(std::string ntpServer);
 };

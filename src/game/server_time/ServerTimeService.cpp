@@ -57,7 +57,7 @@ ServerTimeService::ServerTimeService() {
 }
 
 Task<> ServerTimeService::FetchTime() {
-    return TryFetchRealTimeFromApi();
+    return Setup();
 }
 
 DateTime ServerTimeService::ServerTimeUTC() const {

@@ -38,7 +38,7 @@ public:
     /// The whole hours of the device's time zone at the first run, without daylight saving.
     int TimeZoneOffset() const { return _timeZoneOffset; }
 
-    /// Fetches again when the focus comes back.
+    /// Fetches again if the focus has come back. The engine does not call it.
     void OnApplicationFocus(bool hasFocus);
 
     /// Logs how each web source answers, and how fast.
@@ -59,6 +59,7 @@ public:
 private:
     static bool ValidatedTime(engine::DateTime time);
 
+    engine::Task<> Setup() { return TryFetchRealTimeFromApi(); }
     engine::Task<> TryFetchRealTimeFromApi();
     engine::Task<std::optional<TimeResult>> GetFastestTimeAsync();
     engine::Task<> FetchAndLogTime(std::shared_ptr<const TimeApiRequest> api);

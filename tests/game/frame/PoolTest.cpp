@@ -3,6 +3,7 @@
 #include "engine/scene/World.h"
 #include "game/frame/pool/Pool.h"
 #include "game/frame/pool/PoolsService.h"
+#include "game/frame/sequence/Elements.h"
 #include "support/GameTest.h"
 
 using namespace engine;
@@ -87,6 +88,31 @@ TEST_F(PoolTest, APoolThatWasDestroyedOrWentWithItsSceneIsMadeAgain) {
     TheWorld().UnloadScenes();
     EXPECT_EQ(Service::Pools().Spawn(prefab)->history, "+");
     EXPECT_THROW(Service::Pools().Spawn(Template<Spark>()), std::invalid_argument);
+}
+
+TEST_F(PoolTest, AClearedPoolNeverHandsOutWhatItIsDestroying) {
+    int made = 0;
+    std::vector<int> destroyed;
+    ObjectPool<int> pool([&] { return ++made; }, {}, {}, [&](int element) { destroyed.push_back(element); }, true, 0,
+                         5);
+    {
+        int element = 0;
+        const PooledObject<int> lease = pool.Get(element);
+        EXPECT_EQ(pool.CountActive(), 1);
+    }
+    pool.Dispose();
+    EXPECT_THAT(destroyed, ElementsAre(1));
+    EXPECT_EQ(pool.Get(), 2);
+}
+
+TEST_F(PoolTest, ASequenceReturnsWhatItTookFromAPoolAndDestroysTheRest) {
+    for (const bool usePooling : {true, false}) {
+        Ref<Spark> spark;
+        SpawnPrefabElement<Spark>(prefab, usePooling, [&](Ref<Spark> copy) { spark = copy; }).Execute({}).Forget();
+        DespawnPrefabElement(spark).Execute({}).Forget();
+        Step();
+        EXPECT_EQ(spark ? spark->history : "gone", usePooling ? "+-" : "gone");
+    }
 }
 
 } // namespace

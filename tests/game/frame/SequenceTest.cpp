@@ -29,7 +29,7 @@ protected:
         script->Finished.Add([this] { notes += '.'; });
     }
 
-    ActionElement Note(char mark) {
+    ActionElement<char> Note(char mark) {
         return ActionElement([this](char value) { notes += value; }, mark);
     }
 

@@ -1,5 +1,7 @@
 #include "engine/core/Clock.h"
 #include "game/frame/fsm/StateMachine.h"
+#include "game/frame/saves/SaveData.h"
+#include "game/frame/saves/SerializableClassesExtension.h"
 #include "game/frame/tools/DataExtension.h"
 #include "game/frame/tools/EnumerableRandomExtensions.h"
 #include "game/frame/tools/ListExtensions.h"
@@ -7,6 +9,7 @@
 #include "game/frame/tools/ObjectLink.h"
 #include "game/frame/tools/Observable.h"
 #include "game/frame/tools/PlayerPrefsValue.h"
+#include "game/frame/tools/RectTransformExtension.h"
 #include "game/frame/tools/TextExtensions.h"
 #include "game/frame/tools/TransformExtension.h"
 #include "game/frame/tools/TweenSettings.h"
@@ -90,6 +93,25 @@ TEST_F(ToolsTest, HierarchiesAreNamedSearchedAndEmptied) {
     RemoveChildrenImmediate(*root);
     EXPECT_EQ(root->ChildCount(), 0);
     EXPECT_EQ(RoundToIntValues({2.5f, 3.5f, -2.5f}), Vec3(2, 4, -2));
+}
+
+TEST_F(ToolsTest, ARectangleIsInsideAnotherOnlyWithAllItsCorners) {
+    const auto outer = Spawn<RectTransform>("rect: {size: [100, 100]}");
+    const auto inner = Spawn<RectTransform>("rect: {size: [20, 20]}");
+    EXPECT_TRUE(IsInsideRect(*inner, *outer));
+    inner->SetPosition({45.0f, 0.0f, 0.0f});
+    EXPECT_FALSE(IsInsideRect(*inner, *outer));
+}
+
+TEST_F(ToolsTest, VectorsAndRotationsComeBackFromASaveAxisForAxis) {
+    const auto throughASave = []<class T>(const T& value) {
+        const SaveContainers save{{"Owner", SaveData{{{"Value", SaveValue::Of(value)}}}}};
+        return DeserializeSave(SerializeSave(save)).At("Owner").template GetProperty<T>("Value");
+    };
+    const Quat rotation = LookRotation(Vec3(1, 2, 3));
+    EXPECT_EQ(ToQuaternion(throughASave(ToSerializable(rotation))), rotation);
+    EXPECT_EQ(ToVector3(throughASave(ToSerializable(Vec3(1, 2, 3)))), Vec3(1, 2, 3));
+    EXPECT_EQ(ToVector2Int(throughASave(ToSerializable(Vec2Int(4, -5)))), Vec2Int(4, -5));
 }
 
 TEST_F(ToolsTest, ValuesReportAndStoreOnlyTheirChanges) {

@@ -1,5 +1,5 @@
 #include "engine/core/Files.h"
-#include "game/frame/analytics/AnalyticsService.h"
+#include "game/flow/AnalyticsService.h"
 #include "game/frame/analytics/LocalAnalyticsSdk.h"
 #include "game/progression/level/LevelService.h"
 #include "support/ProgressionTest.h"

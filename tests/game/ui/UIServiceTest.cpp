@@ -105,6 +105,7 @@ TEST_F(UIServiceTest, AnUnlistedClassCannotBeOpenedAndNoClassIsListedTwice) {
     WriteContent("Twice.yaml", R"(
         type: WindowsConfig
         canvasPrefab: Templates/Windows/WindowCanvas
+        DamageViewPrefab: Templates/Hud/DamageNumber
         windows: [Templates/Windows/TooltipWindow, Templates/Windows/TooltipWindow])");
     EXPECT_THAT([] { Assets().Find<Asset>("Twice"); },
                 ThrowsMessage<DataError>(HasSubstr("Windows at 0 and 1 indexes have same type(TooltipWindow)")));

@@ -6,9 +6,9 @@ using namespace engine;
 
 namespace game {
 
-Task<> IAssetAsyncLoader::Load(std::string path, int variant, std::function<void(const Asset*)> assign) {
-    const Task<const Asset*> loading = Assets().LoadAsync(path);
-    const Asset* asset = co_await loading;
+Task<> IAssetAsyncLoader::AssignWhenLoaded(Request request, std::string path, int variant,
+                                           std::function<void(const Asset*)> assign) {
+    const Asset* asset = co_await request;
     if (asset == nullptr) {
         Log().Error("Asset not load: {}", path);
     }

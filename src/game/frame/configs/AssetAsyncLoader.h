@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,10 @@ public:
     virtual engine::Task<> StartLoading() = 0;
 
 protected:
-    static engine::Task<> Load(std::string path, int variant, std::function<void(const engine::Asset*)> assign);
+    using Request = engine::Task<const engine::Asset*>;
+
+    static engine::Task<> AssignWhenLoaded(Request request, std::string path, int variant,
+                                           std::function<void(const engine::Asset*)> assign);
 };
 
 /// Hands over the asset at a path, or one variant of the `ConfigABWrapper` there. An asset that is missing or is no
@@ -34,22 +38,26 @@ public:
         : _assetPath(std::move(assetPath)), _assignAction(std::move(assignAction)), _id(id) {}
 
     engine::Task<> StartLoading() override {
-        return Load(_assetPath, _id,
-                    [assign = _assignAction](const engine::Asset* asset) { assign(dynamic_cast<const T*>(asset)); });
+        _loadingRequest = engine::Assets().LoadAsync(_assetPath);
+        return AssignWhenLoaded(
+            *_loadingRequest, _assetPath, _id,
+            [assign = _assignAction](const engine::Asset* asset) { assign(dynamic_cast<const T*>(asset)); });
     }
 
 private:
     std::string _assetPath;
     std::function<void(const T*)> _assignAction;
+    std::function<void()> _completeAction; ///< Nothing sets or calls it.
+    std::optional<Request> _loadingRequest;
     int _id;
 };
 
-/// Hands over every `T` in and below a folder.
+/// Hands over every `T` in and below a folder. A folder has no variants.
 template <class T>
 class ConfigsListLoader {
 public:
-    engine::Task<> StartLoading(const std::string& path,
-                                const std::function<void(std::vector<const T*>)>& assignAction) {
+    engine::Task<> StartLoading(const std::string& path, const std::function<void(std::vector<const T*>)>& assignAction,
+                                int /*id*/ = IAssetAsyncLoader::kNoVariant) {
         std::vector<const T*> configs = engine::Assets().LoadAll<T>(path);
         if (configs.empty()) {
             engine::Log().Error("Configs {0} not found in path: {1}", engine::FullTypeName(typeid(T)), path);

@@ -23,21 +23,21 @@ public:
     template <std::derived_from<GlobalEvent> T>
     void AddListener(Listener<T> listener) {
         auto& listeners = ListenersOf<T>();
-        const auto free = std::ranges::find_if(listeners, [](const Listener<T>& each) { return !each; });
-        (free != listeners.end() ? *free : listeners.emplace_back()) = std::move(listener);
+        const auto free = std::ranges::find_if(listeners, &Data<T>::IsEmpty);
+        (free != listeners.end() ? *free : listeners.emplace_back()).Action = std::move(listener);
     }
 
     /// However often it was added.
     template <std::derived_from<GlobalEvent> T>
     void RemoveListener(const Listener<T>& listener) {
-        std::ranges::replace(ListenersOf<T>(), listener, Listener<T>());
+        std::ranges::replace(ListenersOf<T>(), listener, Data<T>(), &Data<T>::Action);
     }
 
     /// A listener that is appended meanwhile hears this event too.
     template <std::derived_from<GlobalEvent> T>
     void Dispatch(const T& globalEvent) {
         for (std::size_t i = 0; i < ListenersOf<T>().size(); ++i) {
-            ListenersOf<T>()[i](globalEvent);
+            ListenersOf<T>()[i].Action(globalEvent);
         }
     }
 
@@ -45,8 +45,16 @@ public:
 
 private:
     template <class T>
-    std::vector<Listener<T>>& ListenersOf() {
-        using Listeners = std::vector<Listener<T>>;
+    struct Data {
+        /// Removed or without its owner, and so free for the next listener.
+        bool IsEmpty() const { return !Action; }
+
+        Listener<T> Action;
+    };
+
+    template <class T>
+    std::vector<Data<T>>& ListenersOf() {
+        using Listeners = std::vector<Data<T>>;
         return std::any_cast<Listeners&>(_delegates.try_emplace(typeid(T), Listeners()).first->second);
     }
 

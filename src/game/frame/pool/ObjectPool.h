@@ -36,15 +36,15 @@ public:
 template <class T>
 class [[nodiscard]] PooledObject {
 public:
-    PooledObject(T toReturn, IObjectPool<T>& pool) : _toReturn(std::move(toReturn)), _pool(pool) {}
-    ~PooledObject() { _pool.Release(_toReturn); }
+    PooledObject(T toReturn, IObjectPool<T>& pool) : m_ToReturn(std::move(toReturn)), m_Pool(pool) {}
+    ~PooledObject() { m_Pool.Release(m_ToReturn); }
 
     PooledObject(const PooledObject&) = delete;
     PooledObject& operator=(const PooledObject&) = delete;
 
 private:
-    T _toReturn;
-    IObjectPool<T>& _pool;
+    T m_ToReturn;
+    IObjectPool<T>& m_Pool;
 };
 
 /// A free list: the element released last is the first to be taken again.
@@ -56,33 +56,33 @@ public:
     /// The three actions may be empty.
     ObjectPool(std::function<T()> createFunc, Action actionOnGet, Action actionOnRelease, Action actionOnDestroy,
                bool collectionCheck, int defaultCapacity, int maxSize)
-        : _createFunc(std::move(createFunc)),
-          _actionOnGet(std::move(actionOnGet)),
-          _actionOnRelease(std::move(actionOnRelease)),
-          _actionOnDestroy(std::move(actionOnDestroy)),
-          _maxSize(maxSize),
-          _collectionCheck(collectionCheck) {
-        if (!_createFunc) {
+        : m_CreateFunc(std::move(createFunc)),
+          m_ActionOnGet(std::move(actionOnGet)),
+          m_ActionOnRelease(std::move(actionOnRelease)),
+          m_ActionOnDestroy(std::move(actionOnDestroy)),
+          m_MaxSize(maxSize),
+          m_CollectionCheck(collectionCheck) {
+        if (!m_CreateFunc) {
             throw std::invalid_argument("createFunc");
         }
         if (maxSize <= 0) {
             throw std::invalid_argument("Max Size must be greater than 0");
         }
-        _list.reserve(std::max(defaultCapacity, 0));
+        m_List.reserve(std::max(defaultCapacity, 0));
     }
 
     int CountAll() const override { return _countAll; }
-    int CountInactive() const override { return static_cast<int>(_list.size()); }
+    int CountInactive() const override { return static_cast<int>(m_List.size()); }
     int CountActive() const { return CountAll() - CountInactive(); }
 
     T Get() override {
-        if (_list.empty()) {
-            _list.push_back(_createFunc());
+        if (m_List.empty()) {
+            m_List.push_back(m_CreateFunc());
             ++_countAll;
         }
-        T element = std::move(_list.back());
-        _list.pop_back();
-        Run(_actionOnGet, element);
+        T element = std::move(m_List.back());
+        m_List.pop_back();
+        Run(m_ActionOnGet, element);
         return element;
     }
 
@@ -92,29 +92,31 @@ public:
     }
 
     void Release(T element) override {
-        if (_collectionCheck && std::ranges::find(_list, element) != _list.end()) {
+        if (m_CollectionCheck && std::ranges::find(m_List, element) != m_List.end()) {
             engine::Log().Warning("Trying to release an object that has already been released to the pool.");
             return;
         }
-        Run(_actionOnRelease, element);
-        if (CountInactive() < _maxSize) {
-            _list.push_back(std::move(element));
+        Run(m_ActionOnRelease, element);
+        if (CountInactive() < m_MaxSize) {
+            m_List.push_back(std::move(element));
         } else {
-            Run(_actionOnDestroy, element);
+            Run(m_ActionOnDestroy, element);
         }
     }
 
     void Remove(T element) override {
-        std::erase(_list, element);
+        std::erase(m_List, element);
         --_countAll;
     }
 
     void Clear() override {
         // Left on the list, a doomed element could be handed out again before it is removed.
-        for (const T& element : std::exchange(_list, {})) {
-            Run(_actionOnDestroy, element);
+        for (const T& element : std::exchange(m_List, {})) {
+            Run(m_ActionOnDestroy, element);
         }
     }
+
+    void Dispose() { Clear(); }
 
 private:
     static void Run(const Action& action, const T& element) {
@@ -123,13 +125,13 @@ private:
         }
     }
 
-    std::vector<T> _list;
-    std::function<T()> _createFunc;
-    Action _actionOnGet;
-    Action _actionOnRelease;
-    Action _actionOnDestroy;
-    int _maxSize;
-    bool _collectionCheck;
+    std::vector<T> m_List;
+    std::function<T()> m_CreateFunc;
+    Action m_ActionOnGet;
+    Action m_ActionOnRelease;
+    Action m_ActionOnDestroy;
+    int m_MaxSize;
+    bool m_CollectionCheck;
     int _countAll = 0;
 };
 

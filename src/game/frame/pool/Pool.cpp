@@ -11,11 +11,13 @@ namespace {
 /// Reports the end of a copy that may die with whatever it was spawned under.
 class PoolItemDestroyListener final : public Component {
 public:
-    explicit PoolItemDestroyListener(Callback<Pool::Item> onDestroyed) : _onDestroyed(std::move(onDestroyed)) {}
+    PoolItemDestroyListener(Pool::Item componentInPool, Callback<Pool::Item> onDestroyed)
+        : _componentInPool(componentInPool), _onDestroyed(std::move(onDestroyed)) {}
 
 private:
-    void OnDestroy() override { _onDestroyed(Object()); }
+    void OnDestroy() override { _onDestroyed(_componentInPool); }
 
+    Pool::Item _componentInPool;
     Callback<Pool::Item> _onDestroyed;
 };
 
@@ -37,7 +39,7 @@ void Pool::Remove(Item item) {
 
 Pool::Item Pool::CreateItem() {
     const Item item = Instantiate(_prefab, GetTransform());
-    item->AddComponent<PoolItemDestroyListener>(_onItemDestroyed);
+    item->AddComponent<PoolItemDestroyListener>(item, _onItemDestroyed);
     if (auto poolables = item->GetComponentsInChildren<IPoolable>(); !poolables.empty()) {
         _componentToPoolables.emplace(item, std::move(poolables));
     }

@@ -70,25 +70,13 @@ void SaveService::RemoveSaveData(const ISaveable& saveable) {
 }
 
 bool SaveService::SaveGame(std::string_view saveName) {
-    if (_isLoading) {
-        if (std::ranges::find(_savesAskedForDuringLoad, saveName) == _savesAskedForDuringLoad.end()) {
-            _savesAskedForDuringLoad.emplace_back(saveName);
-        }
-        return true;
+    if (!_isLoading) {
+        return WriteContainers(saveName);
     }
-    for (const Ref<ISaveable>& saveable : Saveables()) {
-        if (saveable) {
-            saveable->Save();
-        }
+    if (std::ranges::find(_savesAskedForDuringLoad, saveName) == _savesAskedForDuringLoad.end()) {
+        _savesAskedForDuringLoad.emplace_back(saveName);
     }
-    try {
-        SetUnusableFilesAside();
-        WriteFileAtomically(GetFilePath(saveName), SerializeSave(_saveContainers), GetBackupPath(saveName));
-        return true;
-    } catch (const fs::filesystem_error& error) {
-        Log().Error("The game could not be saved: {}", error.what());
-        return false;
-    }
+    return true;
 }
 
 Task<bool> SaveService::SaveGameAsync(std::string saveName) {
@@ -137,6 +125,22 @@ std::optional<SaveContainers> SaveService::ReadContainers(const fs::path& file) 
         Log().Error("The save {} cannot be used and is set aside: {}", file.string(), error.what());
         _unusableFiles.push_back(file);
         return std::nullopt;
+    }
+}
+
+bool SaveService::WriteContainers(std::string_view saveName) {
+    for (const Ref<ISaveable>& saveable : Saveables()) {
+        if (saveable) {
+            saveable->Save();
+        }
+    }
+    try {
+        SetUnusableFilesAside();
+        WriteFileAtomically(GetFilePath(saveName), SerializeSave(_saveContainers), GetBackupPath(saveName));
+        return true;
+    } catch (const fs::filesystem_error& error) {
+        Log().Error("The game could not be saved: {}", error.what());
+        return false;
     }
 }
 

@@ -55,6 +55,7 @@ private:
     std::vector<engine::Ref<ISaveable>> Saveables() const { return _saveables; }
 
     std::optional<SaveContainers> ReadContainers(const std::filesystem::path& file);
+    bool WriteContainers(std::string_view saveName);
     void SetUnusableFilesAside();
     void ResetService();
 

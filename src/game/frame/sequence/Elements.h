@@ -16,27 +16,56 @@ engine::Task<> UnlessCanceled(engine::Task<> task, engine::CancellationToken tok
 /// Starts the sequence and waits for its `Finished`. The token ends the wait, not the sequence.
 engine::Task<> RunNestedSequence(std::shared_ptr<GameSequence> sequence, engine::CancellationToken token);
 
-/// Calls a function, with a value if it is given one, and waits for the task that it may return.
+/// Calls a function with a value.
+template <class T = void>
 class ActionElement final : public ISequenceElement {
 public:
-    template <class Action, class... Values>
-        requires std::invocable<Action&, Values&...>
-    explicit ActionElement(Action action, Values... values) {
-        _action = [action, values...]() mutable {
-            if constexpr (std::same_as<std::invoke_result_t<Action&, Values&...>, engine::Task<>>) {
-                return std::invoke(action, values...);
-            } else {
-                std::invoke(action, values...);
-                return engine::CompletedTask();
-            }
-        };
+    ActionElement(std::function<void(T)> action, T value)
+        : _actionWithParam(std::move(action)), _value(std::move(value)) {}
+
+    engine::Task<> Execute(engine::CancellationToken /*token*/) override {
+        if (_actionWithParam) {
+            _actionWithParam(_value);
+        }
+        return engine::CompletedTask();
     }
 
-    engine::Task<> Execute(engine::CancellationToken /*token*/) override { return _action(); }
+private:
+    std::function<void(T)> _actionWithParam;
+    T _value;
+};
+
+/// Calls a function, and waits for the task that it may return.
+template <>
+class ActionElement<> final : public ISequenceElement {
+public:
+    template <std::invocable Action>
+    explicit ActionElement(Action action) {
+        if constexpr (std::same_as<std::invoke_result_t<Action>, engine::Task<>>) {
+            _asyncAction = std::move(action);
+        } else {
+            _action = std::move(action);
+        }
+    }
+
+    engine::Task<> Execute(engine::CancellationToken /*token*/) override {
+        if (!_action) {
+            return _asyncAction();
+        }
+        _action();
+        return engine::CompletedTask();
+    }
 
 private:
-    std::function<engine::Task<>()> _action;
+    std::function<void()> _action;
+    std::function<engine::Task<>()> _asyncAction;
 };
+
+template <std::invocable Action>
+ActionElement(Action) -> ActionElement<>;
+
+template <class Action, class T>
+ActionElement(Action, T) -> ActionElement<T>;
 
 /// Counts frames whatever the time scale.
 class FramesDelayElement final : public ISequenceElement {

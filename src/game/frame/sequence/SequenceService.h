@@ -11,6 +11,13 @@ namespace game {
 class SequenceService final : public IService {
 public:
     void StartSequence(const std::shared_ptr<GameSequence>& sequence) { sequence->Run(); }
+
+private:
+    /// No sequence is ever refused.
+    bool TryStartSequence(const std::shared_ptr<GameSequence>& gameSequence) {
+        StartSequence(gameSequence);
+        return true;
+    }
 };
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "game/frame/time/TimeScaleService.h"
 
+#include <ranges>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -24,8 +26,8 @@ TimeScaleService::TimeScaleService()
 
 int TimeScaleService::AddRequest(float timeScale, Priority priority) {
     const int token = _nextToken++;
-    _requests.emplace(token, TimeScaleRequest{timeScale, priority});
-    if (!_currentToken || _requests.at(*_currentToken).priority < priority) {
+    _requests.emplace(token, TimeScaleRequest{token, timeScale, priority});
+    if (!_currentToken || _requests.at(*_currentToken).Priority < priority) {
         _currentToken = token;
     }
     return token;
@@ -38,10 +40,10 @@ void TimeScaleService::RemoveRequest(int token) {
     }
     _currentToken.reset();
     Priority highest = Priority::None;
-    for (const auto& [candidate, request] : _requests) {
-        if (request.priority > highest) {
-            highest = request.priority;
-            _currentToken = candidate;
+    for (const TimeScaleRequest& request : _requests | std::views::values) {
+        if (request.Priority > highest) {
+            highest = request.Priority;
+            _currentToken = request.Token;
         }
     }
     if (!_currentToken) {
@@ -55,11 +57,11 @@ void TimeScaleService::UpdateRequest(int token, float timeScale) {
         Log().Error("Try to update key that doesn't exist");
         return;
     }
-    found->second.timeScale = timeScale;
+    found->second.TimeScale = timeScale;
 }
 
 void TimeScaleService::OnUpdate() {
-    SetTimeScaleInner(_currentToken ? _requests.at(*_currentToken).timeScale : _defaultTimeScale);
+    SetTimeScaleInner(_currentToken ? _requests.at(*_currentToken).TimeScale : _defaultTimeScale);
 }
 
 void TimeScaleService::DeInit() {

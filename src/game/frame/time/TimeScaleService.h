@@ -24,8 +24,9 @@ public:
 
 private:
     struct TimeScaleRequest {
-        float timeScale;
-        Priority priority;
+        int Token;
+        float TimeScale;
+        TimeScaleService::Priority Priority;
     };
 
     void SetTimeScaleInner(float timeScale);

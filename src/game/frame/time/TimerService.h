@@ -13,17 +13,15 @@ namespace game {
 /// by id; the empty id is that of all who have none.
 class TimerService final : public IService {
 public:
-    using Action = engine::Callback<>;
+    void AddUpdateListener(engine::Callback<> action, std::string id = {});
+    void RemoveUpdateListener(const engine::Callback<>& action);
 
-    void AddUpdateListener(Action action, std::string id = {});
-    void RemoveUpdateListener(const Action& action) { Remove(_updateActions, action); }
-
-    void AddDelayListener(Action action, float delay, std::string id = {});
-    void RemoveDelayListener(const Action& action) { Remove(_delayActions, action); }
+    void AddDelayListener(engine::Callback<> action, float delay, std::string id = {});
+    void RemoveDelayListener(const engine::Callback<>& action);
 
     /// It fires at most once a frame; what is left over carries into the next period.
-    void AddIntervalListener(Action action, float interval, std::string id = {});
-    void RemoveIntervalListener(const Action& action) { Remove(_intervalActions, action); }
+    void AddIntervalListener(engine::Callback<> action, float interval, std::string id = {});
+    void RemoveIntervalListener(const engine::Callback<>& action);
 
     void PauseTimer(std::string_view id) { PauseUnpauseTimer(id, true); }
     void UnpauseTimer(std::string_view id) { PauseUnpauseTimer(id, false); }
@@ -33,29 +31,27 @@ public:
     void DeInit() override { _updateActions.clear(); }
 
 private:
-    /// Free, and taken by the next of its kind, once its action is empty or its owner gone.
-    struct Record {
-        bool IsRunning() const { return action && !isPaused; }
+    struct UpdateAction {
+        /// Removed, fired or without its owner, and so free for the next of its kind.
+        bool IsEmpty() const { return !Action; }
 
-        Action action;
-        std::string id;
-        float time = 0.0f;
-        float interval = 0.0f;
-        bool isPaused = false;
+        std::string Id;
+        engine::Callback<> Action;
+        bool IsPaused = false;
     };
 
-    /// A deque, so that a record stays where it is while its callback adds others.
-    using Records = std::deque<Record>;
+    struct DelayAction : UpdateAction {
+        float Time = 0.0f; ///< Seconds to the next call.
+    };
 
-    static void Add(Records& records, Record record);
-    static void Remove(Records& records, const Action& action);
+    struct IntervalAction : DelayAction {
+        float Interval = 0.0f;
+    };
 
-    template <class Visit>
-    static void ForEachRunning(Records& records, Visit visit);
-
-    Records _updateActions;
-    Records _delayActions;
-    Records _intervalActions;
+    // Deques, so that a record stays where it is while its callback adds others.
+    std::deque<UpdateAction> _updateActions;
+    std::deque<DelayAction> _delayActions;
+    std::deque<IntervalAction> _intervalActions;
 };
 
 } // namespace game

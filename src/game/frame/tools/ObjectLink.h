@@ -55,7 +55,8 @@ public:
     bool HasName() const { return !_path.empty(); }
     std::size_t GetHashCode() const { return HasName() ? std::hash<std::string>()(_path) : 0; }
 
-    bool operator==(const ObjectLink&) const = default;
+    bool Equals(const ObjectLink& other) const { return _path == other._path; }
+    bool operator==(const ObjectLink& other) const { return Equals(other); }
 
 private:
     std::string _path;

@@ -63,8 +63,8 @@ std::string WrapInLineHeight(std::string_view text, float height) {
     return Wrap(text, "line-height", height);
 }
 
-std::string WrapInLink(std::string_view text, std::string_view linkUrl) {
-    return Wrap(text, "link", linkUrl);
+std::string WrapInLink(std::string_view text, std::string_view linkURL) {
+    return Wrap(text, "link", linkURL);
 }
 
 std::string WrapInMaterial(std::string_view text, std::string_view materialName) {

@@ -22,7 +22,7 @@ std::string WrapInIndent(std::string_view text, float indent);
 std::string WrapInItalic(std::string_view text);
 std::string WrapInKerning(std::string_view text, float kerning);
 std::string WrapInLineHeight(std::string_view text, float height);
-std::string WrapInLink(std::string_view text, std::string_view linkUrl);
+std::string WrapInLink(std::string_view text, std::string_view linkURL);
 std::string WrapInMaterial(std::string_view text, std::string_view materialName);
 std::string WrapInMaterialReference(std::string_view text, std::string_view materialRef);
 std::string WrapInMonoSpace(std::string_view text, float amount);

@@ -3,7 +3,6 @@
 #include <queue>
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransform.h"
 
 using namespace engine;
 
@@ -19,20 +18,6 @@ std::string WithoutCloneSuffixes(std::string name) {
 }
 
 } // namespace
-
-void DestroyAllChildren(Transform& transform) {
-    for (const Ref<Transform>& child : transform.Children()) {
-        child->Object().Destroy();
-    }
-}
-
-void DestroyImmediateAllChildren(Transform& transform) {
-    for (const Ref<Transform>& child : transform.Children()) {
-        if (child) {
-            child->Object().DestroyImmediately();
-        }
-    }
-}
 
 void SetAllActive(std::span<const Ref<GameObject>> objects, bool isActive) {
     for (const Ref<GameObject>& object : objects) {
@@ -62,11 +47,6 @@ std::string GetFullPath(const Transform& transform) {
         path.insert(0, WithoutCloneSuffixes(ancestor->Object().Name()) + '/');
     }
     return path;
-}
-
-bool IsInsideRect(const RectTransform& rectTransform, const RectTransform& otherRectTransform) {
-    return std::ranges::all_of(rectTransform.WorldCorners(),
-                               [&](Vec2 corner) { return otherRectTransform.ContainsScreenPoint(corner); });
 }
 
 } // namespace game

@@ -6,16 +6,9 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Transform.h"
-
-namespace engine {
-class RectTransform;
-}
+#include "game/frame/tools/DestroyExtension.h"
 
 namespace game {
-
-/// At the end of the frame.
-void DestroyAllChildren(engine::Transform& transform);
-void DestroyImmediateAllChildren(engine::Transform& transform);
 
 inline void RemoveChildren(engine::Transform& transform) {
     DestroyAllChildren(transform);
@@ -35,8 +28,5 @@ void FillChildrenNames(engine::Transform& transform, std::map<std::string, engin
 
 /// "Root/Child/Leaf(Clone)": the ancestors are named without their "(Clone)".
 std::string GetFullPath(const engine::Transform& transform);
-
-/// Whether all four of its corners lie within the other on the screen.
-bool IsInsideRect(const engine::RectTransform& rectTransform, const engine::RectTransform& otherRectTransform);
 
 } // namespace game

@@ -4,7 +4,7 @@
 #include "engine/ui/Layout.h"
 #include "game/frame/configs/ConfigsData.h"
 #include "game/frame/tools/DataExtension.h"
-#include "game/frame/tools/TransformExtension.h"
+#include "game/frame/tools/DestroyExtension.h"
 #include "game/progression/lootboxes/LootboxConfig.h"
 #include "game/progression/lootboxes/LootboxSlot.h"
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/frame/configs/ConfigsData.h"
 #include "game/frame/saves/SaveService.h"
-#include "game/frame/tools/TransformExtension.h"
+#include "game/frame/tools/DestroyExtension.h"
 #include "game/progression/player/PlayerService.h"
 #include "game/progression/trophy_road/TrophyRoadService.h"
 #include "game/progression/upgrades/HeroData.h"

@@ -3,7 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/frame/tools/TransformExtension.h"
+#include "game/frame/tools/DestroyExtension.h"
 #include "game/progression/upgrades/IStat.h"
 #include "game/progression/upgrades/UpgradeData.h"
 

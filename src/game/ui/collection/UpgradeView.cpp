@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/frame/tools/DestroyExtension.h"
 #include "game/frame/tools/TransformExtension.h"
 #include "game/progression/currencies/WalletService.h"
 #include "game/progression/upgrades/UpgradeData.h"

@@ -8,6 +8,7 @@
 #include "game/ui/screens/HomeWindow.h"
 #include "game/ui/screens/MenuCastleInfo.h"
 #include "game/ui/screens/MenuWindow.h"
+#include "game/ui/screens/OpponentSearchScreenTween.h"
 #include "game/ui/screens/OpponentSearchWindow.h"
 #include "game/ui/screens/PlayerProfilePopUp.h"
 #include "game/ui/screens/PopupButtons.h"
@@ -26,7 +27,8 @@ void RegisterLobbyTypes(TypeRegistry& types) {
     types.AddComponents<HomeWindow, HeroMenuButton, MenuHomeButton, TestHomeButton, ProfileButton, SettingsButton>();
     types.AddComponents<MenuWindow, MenuCastleInfo, TrophyRewardElement, TrophyRoadView>();
     types.AddComponents<ResourcesWindow, FlyingCurrencyObject, FlyingCurrencyWindow>();
-    types.AddComponents<AvatarElement, OpponentSearchWindow, PlayerInfo, PlayerProfilePopUp, ProfileInfo>();
+    types.AddComponents<OpponentSearchScreenTween, OpponentSearchWindow>();
+    types.AddComponents<AvatarElement, PlayerInfo, PlayerProfilePopUp, ProfileInfo>();
     types.AddComponents<HeroSelectionWindow, SettingsWindowSimple, SingleUpgradeWindow>();
 }
 

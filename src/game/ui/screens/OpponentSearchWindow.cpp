@@ -9,10 +9,10 @@
 #include "game/flow/GameFlowService.h"
 #include "game/frame/configs/ConfigsData.h"
 #include "game/frame/time/TimerService.h"
-#include "game/frame/tools/OpponentSearchScreenTween.h"
 #include "game/frame/tools/VectorExtensions.h"
 #include "game/progression/player/PlayersInfoConfig.h"
 #include "game/progression/player/PlayersInfoService.h"
+#include "game/ui/screens/OpponentSearchScreenTween.h"
 #include "game/ui/screens/ProfileInfo.h"
 
 using namespace engine;

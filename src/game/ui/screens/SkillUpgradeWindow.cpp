@@ -6,7 +6,7 @@
 #include "game/battle/skill/SkillData.h"
 #include "game/battle/skill/SkillService.h"
 #include "game/flow/GameFlowService.h"
-#include "game/frame/tools/TransformExtension.h"
+#include "game/frame/tools/DestroyExtension.h"
 #include "game/ui/windows/UIService.h"
 
 using namespace engine;

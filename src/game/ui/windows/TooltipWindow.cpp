@@ -42,8 +42,8 @@ void TooltipWindow::ShiftTooltipPosition() {
     const RectTransform& canvas = RectOf(*Service::UI().GetCanvas(WindowGroup::Overlay));
     const Rect screen = canvas.LocalRect();
     const Bounds bounds = TransformBoundsTo(tooltipContent, canvas);
-    const Vec2 min = bounds.center - bounds.size / 2.0f;
-    const Vec2 max = bounds.center + bounds.size / 2.0f;
+    const Vec2 min = bounds.center - bounds.extents;
+    const Vec2 max = bounds.center + bounds.extents;
     const Vec2 shift = glm::max(screen.min - min, 0.0f) - glm::max(max - screen.max, 0.0f);
     tooltipContent->SetLocalPosition(tooltipContent->LocalPosition() + Vec3(shift, 0.0f));
 }

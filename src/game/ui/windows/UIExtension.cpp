@@ -15,7 +15,7 @@ Bounds TransformBoundsTo(Ref<const RectTransform> source, const Transform& targe
         min = glm::min(min, local);
         max = glm::max(max, local);
     }
-    return {(min + max) / 2.0f, max - min};
+    return {(min + max) / 2.0f, (max - min) / 2.0f};
 }
 
 float NormalizeScrollDistance(const ScrollView& scrollRect, int axis, float distance) {
@@ -23,7 +23,7 @@ float NormalizeScrollDistance(const ScrollView& scrollRect, int axis, float dist
         throw std::out_of_range("Invalid Vector3 index!");
     }
     const RectTransform& viewport = scrollRect.Viewport();
-    const Vec3 hidden = TransformBoundsTo(scrollRect.Content(), viewport).size - Vec3(viewport.Size(), 0.0f);
+    const Vec3 hidden = TransformBoundsTo(scrollRect.Content(), viewport).extents * 2.0f - Vec3(viewport.Size(), 0.0f);
     return distance / hidden[axis];
 }
 

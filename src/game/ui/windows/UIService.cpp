@@ -11,6 +11,17 @@
 using namespace engine;
 
 namespace game {
+namespace {
+
+bool HasClassName(const Window& window, std::string_view name) {
+    return TypeName(typeid(window)) == name;
+}
+
+std::out_of_range NotListed(std::string_view className) {
+    return std::out_of_range(fmt::format("WindowsConfig lists no {}", className));
+}
+
+} // namespace
 
 UIService& Service::UI() {
     return Get<UIService>();
@@ -18,11 +29,14 @@ UIService& Service::UI() {
 
 UIService::UIService() {
     SetupWindowGroups();
-    _windows = ConfigsData::Windows()->AllWindows();
+    for (const Template<Window>& prefab : ConfigsData::Windows()->AllWindows()) {
+        const Window& window = *prefab;
+        Windows[typeid(window)] = prefab;
+    }
 }
 
 Ref<Window> UIService::CreateWindow(std::string_view windowTypeName, WindowGroup windowGroup) {
-    return Open([&](const Window& window) { return TypeName(typeid(window)) == windowTypeName; },
+    return Open([&](const Window& window) { return HasClassName(window, windowTypeName); },
                 [&] { return GetWindowPrefabBy(windowTypeName); }, windowGroup);
 }
 
@@ -49,7 +63,7 @@ Ref<DamageView> UIService::ShowDamage(Ref<Transform> damageReceiver, int damage,
 }
 
 Ref<DamageView> UIService::SpawnDamage(Ref<Transform> damageReceiver) {
-    const Ref<DamageView> view = Service::Pools().Spawn(ConfigsData::Windows()->DamageViewPrefab());
+    const Ref<DamageView> view = Service::Pools().Spawn(ConfigsData::Windows()->DamageViewPrefab);
     view->Setup(damageReceiver);
     return view;
 }
@@ -76,17 +90,19 @@ void UIService::SetupWindowGroups() {
 }
 
 Template<Window> UIService::GetWindowPrefabBy(const std::type_info& type) const {
-    return GetWindowPrefabBy(TypeName(type));
+    if (const Template<Window>* prefab = Windows.Find(type)) {
+        return *prefab;
+    }
+    throw NotListed(TypeName(type));
 }
 
 Template<Window> UIService::GetWindowPrefabBy(std::string_view windowTypeName) const {
-    for (const Template<Window>& prefab : _windows) {
-        const Window& window = *prefab;
-        if (TypeName(typeid(window)) == windowTypeName) {
+    for (const auto& [type, prefab] : Windows) {
+        if (HasClassName(*prefab, windowTypeName)) {
             return prefab;
         }
     }
-    throw std::out_of_range(fmt::format("WindowsConfig lists no {}", windowTypeName));
+    throw NotListed(windowTypeName);
 }
 
 Ref<Window> UIService::Open(const WindowFilter& canReuse, const std::function<Template<Window>()>& getPrefab,
@@ -98,7 +114,7 @@ Ref<Window> UIService::Open(const WindowFilter& canReuse, const std::function<Te
 }
 
 void UIService::PrepareDisabledWindows() {
-    for (const Template<Window>& prefab : _windows) {
+    for (const auto& [type, prefab] : Windows) {
         if (!prefab->IsDestroyedOnClose()) {
             const Ref<Window> window = Instantiate(prefab, GetCanvas(WindowGroup::Default)->GetTransform());
             window->Hide();

@@ -3,9 +3,11 @@
 #include <functional>
 #include <map>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/assets/Template.h"
+#include "engine/core/OrderedMap.h"
 #include "game/frame/services/Service.h"
 #include "game/ui/windows/Window.h"
 
@@ -99,7 +101,7 @@ private:
     void AddNewWindow(engine::Ref<Window> window, bool wasDisabled);
     void OnWindowClosing(engine::Ref<Window> window);
 
-    std::vector<engine::Template<Window>> _windows;
+    engine::OrderedMap<std::type_index, engine::Template<Window>> Windows;
     std::vector<engine::Ref<Window>> disabledWindows;
     std::vector<engine::Ref<Window>> currentWindows;
     std::map<WindowGroup, engine::Ref<engine::Canvas>> _windowsGroup;

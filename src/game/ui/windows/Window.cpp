@@ -15,27 +15,28 @@ void Window::Describe(Fields<Window>& fields) {
 
 void Window::OnCreate() {
     SetupFader();
+    SetupTask();
     _inputGate = Object().GetOrAddComponent<CanvasGroup>();
 }
 
 void Window::Show() {
     // A kept window can be opened again while it is still fading out, and that fade must not end the new opening.
-    if (_fader) {
-        _fader->CompleteFade();
+    if (Fader) {
+        Fader->CompleteFade();
     }
     Object().SetActive(true);
     _isClosing = false;
     _inputGate->SetInteractable(true);
     Opening.Raise();
     if (CloseTask().IsFinished()) {
-        tcs = {};
+        SetupTask();
     }
-    _fader->FadeIn({this, &Window::EndShowProcess});
+    Fader->FadeIn({this, &Window::EndShowProcess});
 }
 
 void Window::Hide() {
     _isHidden = true;
-    _fader->FadeOut({this, [this] { Object().SetActive(false); }});
+    Fader->FadeOut({this, [this] { Object().SetActive(false); }});
 }
 
 void Window::Close() {
@@ -48,7 +49,7 @@ void Window::Close() {
     Closing.Raise();
     // A listener may have opened it again.
     if (_isClosing) {
-        _fader->FadeOut({this, &Window::EndCloseProcess});
+        Fader->FadeOut({this, &Window::EndCloseProcess});
     }
 }
 
@@ -70,10 +71,14 @@ void Window::EndCloseProcess() {
 }
 
 void Window::SetupFader() {
-    _fader = Object().GetComponent<UiFader>();
-    if (!_fader) {
-        _fader = Object().AddComponent<DefaultFader>();
+    Fader = Object().GetComponent<UiFader>();
+    if (!Fader) {
+        Fader = Object().AddComponent<DefaultFader>();
     }
+}
+
+void Window::SetupTask() {
+    tcs = {};
 }
 
 void Window::EndShowProcess() {

@@ -58,11 +58,12 @@ protected:
 
 private:
     void SetupFader();
+    void SetupTask();
     void EndShowProcess();
 
     bool destroyOnClose = true;
 
-    engine::Ref<UiFader> _fader;
+    engine::Ref<UiFader> Fader;
     engine::Ref<engine::CanvasGroup> _inputGate;
     engine::CompletionSource<> tcs;
     bool _isClosing = false;

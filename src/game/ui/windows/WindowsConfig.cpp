@@ -10,7 +10,7 @@ namespace game {
 void WindowsConfig::Describe(Fields<WindowsConfig>& fields) {
     fields.Add("canvasPrefab", &WindowsConfig::_canvasPrefab);
     fields.Add("windows", &WindowsConfig::_windows);
-    fields.Add("damageViewPrefab", &WindowsConfig::_damageViewPrefab).Optional();
+    fields.Add("DamageViewPrefab", &WindowsConfig::DamageViewPrefab);
     fields.Check(&WindowsConfig::FindRepeatedClass);
 }
 

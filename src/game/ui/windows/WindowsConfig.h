@@ -11,6 +11,7 @@ namespace game {
 
 class DamageView;
 
+/// The templates that `UIService` makes its canvases, windows and damage numbers from.
 class WindowsConfig final : public engine::Asset {
 public:
     static void Describe(engine::Fields<WindowsConfig>& fields);
@@ -21,14 +22,13 @@ public:
     /// No two are of one class.
     const std::vector<engine::Template<Window>>& AllWindows() const { return _windows; }
 
-    const engine::Template<DamageView>& DamageViewPrefab() const { return _damageViewPrefab; }
+    engine::Template<DamageView> DamageViewPrefab;
 
 private:
     std::string FindRepeatedClass() const;
 
     engine::Template<engine::Canvas> _canvasPrefab;
     std::vector<engine::Template<Window>> _windows;
-    engine::Template<DamageView> _damageViewPrefab;
 };
 
 } // namespace game

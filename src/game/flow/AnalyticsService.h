@@ -21,6 +21,8 @@ public:
     /// Counts as a loss, unless one has just been reported.
     void OnGameRestarted() const;
 
+    bool WasFirstFail() const { return _wasFirstFail; }
+
     /// Scaled seconds since the last start.
     float levelDuration() const;
 

@@ -1,4 +1,4 @@
-#include "game/frame/tools/OpponentSearchScreenTween.h"
+#include "game/ui/screens/OpponentSearchScreenTween.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/tween/Tweens.h"

@@ -1,4 +1,4 @@
-#include "game/frame/analytics/AnalyticsService.h"
+#include "game/flow/AnalyticsService.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
