@@ -1,4 +1,5 @@
 #include <csignal>
+#include <thread>
 
 #include "engine/platform/Build.h"
 #include "support/EngineTest.h"
@@ -61,6 +62,24 @@ TEST_F(ProgramTest, ASignalEndsItInGoodOrder) {
         const ProcessResult result = game.Wait();
         EXPECT_EQ(result.exitCode, 0) << result.errors;
     }
+}
+
+TEST_F(ProgramTest, TheShippedGameStartsInARealWindowAndPlaysWithoutAnError) {
+    if (!RequirePeers({"Xvfb"})) {
+        return;
+    }
+    const VirtualDisplay display;
+    Process game(Command({}, {"--size", "270x480"}));
+    const auto save = options.dataFolder / "Saves/DefaultSave.wqj";
+    for (int tenth = 0; tenth < 1200 && !std::filesystem::exists(save); ++tenth) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(std::filesystem::exists(save));
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    game.Signal(SIGTERM);
+    const ProcessResult result = game.Wait();
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_THAT(result.errors, testing::Not(testing::HasSubstr("[Error]")));
 }
 
 } // namespace
