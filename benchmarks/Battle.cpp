@@ -102,8 +102,9 @@ private:
         const int team = _released % 2;
         const std::vector<Vec3> holes = spawner.BottomSpawnPoints();
         const Vec3 hole = holes[_released % holes.size()] * (team == BattleService::kEnemyTeam ? 1.0f : -1.0f);
-        const std::array kinds{"Configs/Creeps/Grub", "Configs/Creeps/Shellback", "Configs/Creeps/Spitter"};
-        const auto& kind = Assets().Load<ActorData>(kinds[_released % kinds.size()]);
+        const std::array kinds{"Grub", "Skitter", "Shellback", "Spitter"};
+        const auto& kind =
+            Assets().Load<ActorData>(fmt::format("Configs/Creeps/{}", kinds[_released / 2 % kinds.size()]));
 
         EnemyActor& creep = *spawner.SpawnEnemy(kind, hole, team, /*isExtra=*/true);
         creep.GetTransform().LookAt(hole * 2.0f);

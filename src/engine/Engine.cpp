@@ -117,6 +117,7 @@ void Engine::Step(float realSeconds) {
 
 void Engine::Draw(DrawList& list) {
     Systems& s = *_systems;
+    s.animations->ShowPoses();
     s.stage->Draw(list);
     s.ui->Draw(list);
 }

@@ -9,4 +9,12 @@ void AnimationSystem::Advance() {
     animators.ForEach([](Animator& animator) { RunGuarded("An animator", [&] { animator.Advance(); }); });
 }
 
+void AnimationSystem::ShowPoses() {
+    animators.ForEach([](Animator& animator) {
+        if (animator.posesOnDemand) {
+            RunGuarded("An animator", [&] { animator.ShowPose(); });
+        }
+    });
+}
+
 } // namespace engine

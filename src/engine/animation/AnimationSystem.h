@@ -15,6 +15,9 @@ public:
 
     void Advance();
 
+    /// Moves the parts of the animators that pose on demand. Drawing needs it.
+    void ShowPoses();
+
     Roster<Animator> animators;
     RandomGenerator random;
 };

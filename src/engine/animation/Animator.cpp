@@ -12,6 +12,7 @@ void Animator::Describe(Fields<Animator>& fields) {
     fields.Add("events", &Animator::events);
     fields.Add("speed", &Animator::speed).AtLeast(0.0f);
     fields.Add("unscaled", &Animator::unscaled);
+    fields.Add("posesOnDemand", &Animator::posesOnDemand);
     fields.Shorthand("controller");
     fields.Check(&Animator::FindFault);
 }
@@ -89,7 +90,8 @@ void Animator::Advance() {
     if (transition != nullptr && !Take(*transition)) {
         return;
     }
-    if (Play(Time().DeltaTime(unscaled ? TimeBase::Unscaled : TimeBase::Scaled) * std::max(speed, 0.0f))) {
+    const float seconds = Time().DeltaTime(unscaled ? TimeBase::Unscaled : TimeBase::Scaled) * std::max(speed, 0.0f);
+    if (Play(seconds) && !posesOnDemand) {
         ShowPose();
     }
 }
@@ -123,6 +125,9 @@ bool Animator::Take(const Transition& transition) {
 }
 
 void Animator::Enter(std::size_t state) {
+    if (posesOnDemand) {
+        SamplePose();
+    }
     _state = state;
     const State& entered = CurrentState();
     _fadingPose = _pose;
@@ -182,7 +187,7 @@ void Animator::PutAtRest() {
     std::ranges::transform(GetGraph().channels, _pose.begin(), &AnimationChannel::rest);
 }
 
-void Animator::ShowPose() {
+void Animator::SamplePose() {
     const State& state = CurrentState();
     PutAtRest();
     state.clip.Sample(_time, _pose);
@@ -194,6 +199,10 @@ void Animator::ShowPose() {
             }
         }
     }
+}
+
+void Animator::ShowPose() {
+    SamplePose();
     _rig.Show(_pose);
 }
 

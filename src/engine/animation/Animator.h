@@ -52,6 +52,7 @@ private:
     const Transition* FindOpenTransition();
     void Enter(std::size_t state);
     void PutAtRest();
+    void SamplePose();
     void ShowPose();
 
     // These are false once an event has disabled or destroyed the animator, after which it must be left alone.
@@ -63,6 +64,9 @@ private:
     std::vector<Named<Operation>> events;
     float speed = 1.0f;
     bool unscaled = false;
+
+    /// Nothing but the picture and the events depends on the pose, so the parts are moved only for those.
+    bool posesOnDemand = false;
 
     Rig _rig;
     std::vector<float> _parameters;

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// Turns its object to face the main camera at the end of every frame, however the objects above it have turned.
+/// Keeps its object facing the main camera, however the objects above it have turned.
 class Billboard final : public Component {
 private:
     void OnEnable() override;

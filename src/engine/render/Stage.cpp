@@ -25,9 +25,9 @@ void Stage::MoveCamera(float deltaTime) {
 }
 
 void Stage::TurnBillboards() {
-    if (const Ref<Camera> camera = MainCamera()) {
-        const Quat facing = camera->GetTransform().Rotation();
-        billboards.ForEach([&](Billboard& billboard) { billboard.GetTransform().SetRotation(facing); });
+    if (const Ref<Camera> camera = MainCamera(); camera && camera->GetTransform().Rotation() != _facing) {
+        _facing = camera->GetTransform().Rotation();
+        billboards.ForEach([&](Billboard& billboard) { billboard.GetTransform().PinRotation(_facing); });
     }
 }
 
@@ -42,14 +42,26 @@ void Stage::Draw(DrawList& list) {
     }
 }
 
+void Stage::Add(WorldDrawable& drawable) {
+    drawable._indexOnStage = _drawables.size();
+    _drawables.push_back(&drawable);
+}
+
+void Stage::Remove(const WorldDrawable& drawable) {
+    WorldDrawable* last = _drawables.back();
+    last->_indexOnStage = drawable._indexOnStage;
+    _drawables[last->_indexOnStage] = last;
+    _drawables.pop_back();
+}
+
 void Stage::Draw(DrawList& list, const Camera& camera) {
     const View view = camera.GetView();
     _sorted.clear();
-    drawables.ForEach([&](WorldDrawable& drawable) {
-        if (camera.Sees(drawable.Object().GetLayer())) {
-            _sorted.emplace_back(PlaceOf(drawable, view), &drawable);
+    for (WorldDrawable* drawable : _drawables) {
+        if (camera.Sees(drawable->Object().GetLayer())) {
+            _sorted.emplace_back(PlaceOf(*drawable, view), drawable);
         }
-    });
+    }
     std::ranges::sort(_sorted, [](const auto& a, const auto& b) { return a.first < b.first; });
 
     list.SetBackground(camera.Background());

@@ -21,16 +21,21 @@ public:
     /// Puts the main camera where the virtual camera that was enabled last wants it.
     void MoveCamera(float deltaTime);
 
-    /// Gives every billboard the main camera's rotation; nothing if there is none.
+    /// Gives every billboard the main camera's rotation, if that has changed.
     void TurnBillboards();
+
+    /// The rotation that billboards have; empty until there has been a main camera.
+    std::optional<Quat> Facing() const { return _facing; }
 
     /// Adds what the main camera sees, if there is one, and has the cameras with a target texture film theirs.
     void Draw(DrawList& list);
 
+    void Add(WorldDrawable& drawable);
+    void Remove(const WorldDrawable& drawable);
+
     Roster<Billboard> billboards;
     Roster<Camera> cameras;
     Roster<VirtualCamera> virtualCameras;
-    Roster<WorldDrawable> drawables;
     std::unordered_map<const Transform*, const SortingGroup*> groups;
 
 private:
@@ -49,6 +54,8 @@ private:
     const SortingGroup* GroupOf(const Transform& transform) const;
     Place PlaceOf(const WorldDrawable& drawable, const View& view) const;
 
+    std::vector<WorldDrawable*> _drawables; ///< In no order, so that one leaves at no cost.
+    std::optional<Quat> _facing;
     std::vector<std::pair<Place, WorldDrawable*>> _sorted;
 };
 

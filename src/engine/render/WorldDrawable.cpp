@@ -10,11 +10,11 @@ void WorldDrawable::Describe(Fields<WorldDrawable>& fields) {
 }
 
 void WorldDrawable::OnEnable() {
-    TheStage().drawables.Add(*this);
+    TheStage().Add(*this);
 }
 
 void WorldDrawable::OnDisable() {
-    TheStage().drawables.Remove(*this);
+    TheStage().Remove(*this);
 }
 
 void SortingGroup::Describe(Fields<SortingGroup>& fields) {

@@ -22,7 +22,10 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class Stage;
+
     int sortingOrder = 0;
+    std::size_t _indexOnStage = 0;
 };
 
 /// Makes the drawables on and below its object sort as one, by this order and this object's depth, so that two

@@ -12,14 +12,6 @@ void Component::Describe(Fields<Component>& fields) {
     fields.Add("enabled", &Component::enabled);
 }
 
-Transform& Component::GetTransform() {
-    return _object->GetTransform();
-}
-
-const Transform& Component::GetTransform() const {
-    return _object->GetTransform();
-}
-
 void Component::SetEnabled(bool isEnabled) {
     enabled = isEnabled;
     RefreshRunning();

@@ -21,8 +21,8 @@ public:
 
     GameObject& Object() { return *_object; }
     const GameObject& Object() const { return *_object; }
-    Transform& GetTransform();
-    const Transform& GetTransform() const;
+    Transform& GetTransform() { return *_transform; }
+    const Transform& GetTransform() const { return *_transform; }
 
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool isEnabled);
@@ -83,6 +83,7 @@ private:
     bool enabled = true;
 
     GameObject* _object = nullptr;
+    Transform* _transform = nullptr;
     bool _wasCreated = false;
     bool _isRunning = false;
     bool _hasFirstRun = false;

@@ -26,6 +26,7 @@ void GameObject::SetActive(bool isActive) {
 void GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component& added = *_components.emplace_back(std::move(component));
     added._object = this;
+    added._transform = _transform;
     if (!IsAlive()) {
         added.RevokeHandle();
     }
@@ -35,6 +36,7 @@ void GameObject::AddComponent(std::unique_ptr<Component> component) {
 
 void GameObject::Adopt(std::unique_ptr<GameObject> child) {
     child->_parent = this;
+    child->_transform->_parent = _isWorldRoot ? nullptr : _transform;
     child->_transform->MarkMoved();
     _children.push_back(std::move(child));
     _transform->OnChildrenChanged();
@@ -73,6 +75,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     const auto place = _parent->_children.begin() + _parent->IndexOf(*this);
     std::unique_ptr<GameObject> self = std::move(*place);
     _parent->_transform->OnChildrenChanged();
+    _transform->_parent = nullptr;
     std::exchange(_parent, nullptr)->_children.erase(place);
     return self;
 }

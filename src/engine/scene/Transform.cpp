@@ -19,6 +19,10 @@ Vec3 DivideOr(Vec3 dividend, Vec3 divisor, Vec3 fallback) {
     return fallback;
 }
 
+Quat SeenFrom(const Transform* parent, Quat worldRotation) {
+    return parent != nullptr ? glm::normalize(glm::conjugate(parent->Rotation()) * worldRotation) : worldRotation;
+}
+
 } // namespace
 
 void Transform::Describe(Fields<Transform>& fields) {
@@ -43,13 +47,16 @@ void Transform::SetLocalScale(Vec3 localScale) {
 }
 
 void Transform::SetPosition(Vec3 worldPosition) {
-    const Ref<Transform> parent = Parent();
-    SetLocalPosition(parent ? parent->InverseTransformPoint(worldPosition) : worldPosition);
+    SetLocalPosition(_parent != nullptr ? _parent->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
 void Transform::SetRotation(Quat worldRotation) {
-    const Ref<Transform> parent = Parent();
-    SetLocalRotation(parent ? glm::normalize(glm::conjugate(parent->Rotation()) * worldRotation) : worldRotation);
+    SetLocalRotation(SeenFrom(_parent, worldRotation));
+}
+
+void Transform::PinRotation(std::optional<Quat> worldRotation) {
+    _pinnedRotation = worldRotation;
+    MarkMoved();
 }
 
 void Transform::LookAt(Vec3 worldPoint) {
@@ -60,14 +67,8 @@ void Transform::LookAt(Vec3 worldPoint) {
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 worldPoint) const {
-    const Ref<Transform> parent = Parent();
-    const Vec3 inParent = parent ? parent->InverseTransformPoint(worldPoint) : worldPoint;
-    return DivideOr(glm::conjugate(rotation) * (inParent - LocalPosition()), scale, Vec3(0.0f));
-}
-
-Ref<Transform> Transform::Parent() const {
-    GameObject* parent = Object()._parent;
-    return parent != nullptr && !parent->_isWorldRoot ? &parent->GetTransform() : nullptr;
+    const Vec3 inParent = _parent != nullptr ? _parent->InverseTransformPoint(worldPoint) : worldPoint;
+    return DivideOr(glm::conjugate(RotationInParent()) * (inParent - LocalPosition()), scale, Vec3(0.0f));
 }
 
 void Transform::SetParent(Ref<Transform> parent, Keep keep) {
@@ -149,7 +150,8 @@ Ref<Transform> Transform::Find(std::string_view path) {
 
 void Transform::MarkMoved() {
     // Placing a transform places its ancestors first, so everything below a stale one is stale already.
-    if (!std::exchange(_isStale, true)) {
+    _isStale = true;
+    if (std::exchange(_hasPlacedChild, false)) {
         for (const auto& child : Object()._children) {
             child->GetTransform().MarkMoved();
         }
@@ -157,19 +159,25 @@ void Transform::MarkMoved() {
 }
 
 void Transform::Place() const {
-    Mat4 local = glm::mat4_cast(rotation);
+    const Quat turn = RotationInParent();
+    Mat4 local = glm::mat4_cast(turn);
     for (int axis = 0; axis < 3; ++axis) {
         local[axis] *= scale[axis];
     }
     local[3] = Vec4(LocalPosition(), 1.0f);
 
-    if (const Ref<Transform> parent = Parent()) {
-        const Placement& above = parent->Placed();
-        _placement = {above.matrix * local, above.rotation * rotation, above.scale * scale};
+    if (_parent != nullptr) {
+        const Placement& above = _parent->Placed();
+        _parent->_hasPlacedChild = true;
+        _placement = {above.matrix * local, above.rotation * turn, above.scale * scale};
     } else {
-        _placement = {local, rotation, scale};
+        _placement = {local, turn, scale};
     }
     _isStale = false;
+}
+
+Quat Transform::RotationInParent() const {
+    return _pinnedRotation ? SeenFrom(_parent, *_pinnedRotation) : rotation;
 }
 
 } // namespace engine

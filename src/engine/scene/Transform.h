@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
     Vec3 EulerAngles() const { return ToEuler(Rotation()); }
     void SetEulerAngles(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
 
+    /// Holds it at this rotation in the world, however it and the objects above it are turned. Empty lets it go.
+    void PinRotation(std::optional<Quat> worldRotation);
+
     /// The product of the scales up the hierarchy: exact unless a turned object has an unevenly scaled ancestor.
     Vec3 WorldScale() const { return Placed().scale; }
 
@@ -54,7 +58,7 @@ public:
     Vec3 InverseTransformPoint(Vec3 worldPoint) const;
 
     /// Empty at the top of the scene.
-    Ref<Transform> Parent() const;
+    Ref<Transform> Parent() const { return _parent; }
 
     /// Makes this the last child of `parent`, or of the scene when that is empty; nothing happens to an object that
     /// is already there or is being destroyed. Throws `std::invalid_argument` for a parent that lies below it.
@@ -109,9 +113,13 @@ private:
     }
 
     void Place() const;
+    Quat RotationInParent() const;
 
+    Transform* _parent = nullptr;
+    std::optional<Quat> _pinnedRotation;
     mutable Placement _placement;
     mutable bool _isStale = true;
+    mutable bool _hasPlacedChild = false;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +19,7 @@ public:
     template <std::derived_from<Motion> M, class... Args>
     std::shared_ptr<M> Play(Args&&... args) {
         auto motion = std::make_shared<M>(std::forward<Args>(args)...);
-        _motions.push_back(motion);
+        _playing.push_back({motion->Target(), motion});
         return motion;
     }
 
@@ -33,11 +34,17 @@ public:
     void Advance(const Clock& clock);
 
 private:
-    /// Visits the motions outside sequences that exist when the walk begins.
-    template <class Visit>
-    void ForEach(Visit visit);
+    /// The target is kept here as well, so that a search by target reads no motion but those that it finds.
+    struct Entry {
+        Handle target;
+        std::shared_ptr<Motion> motion;
+    };
 
-    std::vector<std::shared_ptr<Motion>> _motions;
+    /// Visits the motions outside sequences that exist when the walk begins: all, or those of one target.
+    template <class Visit>
+    void ForEach(std::optional<Handle> target, Visit visit);
+
+    std::vector<Entry> _playing;
     RandomGenerator _shakeRandom;
 };
 

@@ -20,6 +20,7 @@ void RegisterBattleTypes(TypeRegistry& types) {
     types.AddLayer("Unit", {7});
     types.AddLayer("Shot", {8});
     types.AddLayer("Zone", {9});
+    types.AddLayer("Castle", {10});
 }
 
 } // namespace game

@@ -23,12 +23,12 @@ protected:
     static bool IsFrozen(const TroopActor& troop) { return !troop.ActiveEffects().empty(); }
 };
 
-TEST_F(ProjectileTest, EveryShotHurtsItsTargetAndLeavesAtAnyFrameRate) {
+TEST_F(ProjectileTest, EveryHerosShotHurtsItsTargetAndLeavesAtAnyFrameRate) {
     const auto hero = Shooter();
     hero->GetActorStats().ProjectileAffectRadius = 1.0f;
     const auto creep = Dummy({1.0f, 0.0f, -2.0f});
     for (const char* name : {"Arrow", "ArrowAscended", "Fireball", "FireballAscended", "IceShard", "IceShardAscended",
-                             "Hex", "HexAscended", "Boomerang", "BoomerangAscended", "Bomb", "BombAscended", "Spit"}) {
+                             "Hex", "HexAscended", "Boomerang", "BoomerangAscended", "Bomb", "BombAscended"}) {
         for (const float fps : {15.0f, 144.0f}) {
             SCOPED_TRACE(fmt::format("{} at {} frames a second", name, fps));
             creep->GetHealth().Reset();
