@@ -30,7 +30,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-/// The opponent has three heroes in it, and a side earns about this many skills by its end.
+/// The opponent has the other three heroes in it, and a side earns about this many skills by its end.
 constexpr int kLevel = 20;
 constexpr int kSkillsASide = 12;
 
@@ -76,7 +76,7 @@ private:
         }
         Service::Save().LoadGame(kDefaultSave);
         Service::Level().SetCurrentLevelNo(kLevel);
-        Service::Player().SetEquippedHeroesName({"HeroArcherData", "HeroFireData", "HeroSnowWidowData"});
+        Service::Player().SetEquippedHeroesName({"HeroArcherData", "HeroBoomerangData", "HeroSnowWidowData"});
         Service::Save().SaveGame(kDefaultSave);
         Service::GameFlow().PreloadGame();
         while (Service::GameFlow().State() != GameState::Gameplay) {

@@ -50,10 +50,6 @@ DrawList::Vertex PaintedVertex(const Paint& paint, Color corner, int layer) {
     return vertex;
 }
 
-bool IsUnpainted(const DrawList::Vertex& vertex) {
-    return std::ranges::min(vertex.multiply) == kFullByte;
-}
-
 /// The two sides that meet at a polygon's first corner.
 glm::mat2 SidesOf(std::span<const Corner> polygon, Vec2 Corner::* coordinate) {
     const Vec2 origin = polygon.front().*coordinate;
@@ -67,19 +63,6 @@ Rect PlaceOfInk(std::span<const Corner> polygon, const Texture& texture) {
     const glm::mat2 uvPerPixel = SidesOf(polygon, &Corner::uv) * glm::inverse(SidesOf(polygon, &Corner::position));
     const float texelsPerPixel = std::max(glm::length(uvPerPixel[0] * texels), glm::length(uvPerPixel[1] * texels));
     return details.PlaceOf(details.LevelFor(texelsPerPixel)).Part(texture.onSheet);
-}
-
-/// Whether each pixel has a texel of its own, so that filtering would change nothing.
-bool IsTexelForPixel(std::span<const DrawList::Vertex> polygon, Vec2 textureSize) {
-    constexpr float kUnseenShift = 0.02f;
-    // A sheet's rows run downwards.
-    const auto shiftOf = [&](const DrawList::Vertex& vertex) {
-        return vertex.onSheet * textureSize - vertex.position * Vec2(1.0f, -1.0f);
-    };
-    const Vec2 wholeShift = glm::round(shiftOf(polygon.front()));
-    return std::ranges::all_of(polygon, [&](const DrawList::Vertex& vertex) {
-        return glm::distance(shiftOf(vertex), wholeShift) < kUnseenShift;
-    });
 }
 
 /// The polygon is convex, and may run either way round.
@@ -210,13 +193,8 @@ void DrawList::Append(std::span<const Corner> polygon, const Texture& texture, c
         previous = &corner;
     }
 
-    State state{layer ? nullptr : texture.sheet, paint.cutOut};
-    if (coversAll && (!layer || area >= kBackdropArea)) {
-        const std::span<const Vertex> added = Vertices().subspan(first);
-        state.isBlended = false;
-        state.isPainted = !std::ranges::all_of(added, IsUnpainted);
-        state.isFiltered = !IsTexelForPixel(added, texture.sheet->Details().TextureSize());
-    }
+    const bool skipsBlending = coversAll && (!layer || area >= kBackdropArea);
+    const State state{layer ? nullptr : texture.sheet, paint.cutOut, !skipsBlending};
     Batch& batch = BatchFor(*texture.sheet, state);
     for (std::uint32_t last = first + 2; last < _vertices.size(); ++last) {
         for (const std::uint32_t index : {first, last - 1, last}) {

@@ -55,6 +55,8 @@ public:
         Vec2 onSheet;
         std::array<std::uint8_t, 4> multiply;
         std::array<std::uint8_t, 4> addAndLayer; ///< The same at every corner of a quad.
+
+        bool operator==(const Vertex&) const = default;
     };
 
     /// What a draw call cannot change on the way.
@@ -62,11 +64,6 @@ public:
         const Sheet* sheet = nullptr; ///< Null for the pages of the atlas.
         CutOut cutOut = CutOut::None;
         bool isBlended = true;
-
-        /// Only a backdrop is worth a draw call of its own for being neither tinted nor flashed, or for having one
-        /// texel on each pixel.
-        bool isPainted = true;
-        bool isFiltered = true;
 
         bool operator==(const State&) const = default;
     };

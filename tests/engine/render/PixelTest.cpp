@@ -256,5 +256,24 @@ TEST_F(PixelTest, OnlyAnOpaqueQuadOverTheWholeScreenSavesDrawingWhatIsBehindIt) 
     }
 }
 
+TEST_F(PixelTest, ABackdropThatHasStoodStillShowsEveryChangeAndNothingThatWasDrawnOverIt) {
+    WriteContent("Art/Field.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1200 1200">
+<path d="M0 0H1200V1200H0Z" fill="#FF0"/><path d="M0 0H1200V600H0Z" fill="#0FF"/></svg>)");
+    const auto field = Place("position: [2.5, 5, 1]", "sprite: Art/Field");
+    const auto disc = Place("position: [1, 1, 0]", "sprite: Art/Disc");
+    const auto expectAtTheDisc = [this](std::string_view color) {
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_THAT(Capture().At({100, 100}), HasColor(color)) << "in frame " << frame;
+        }
+    };
+    expectAtTheDisc("#FFF");
+    disc->Object().SetActive(false);
+    expectAtTheDisc("#FF0");
+    field->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
+    expectAtTheDisc("#0FF");
+    field->SetColor({1.0f, 0.0f, 1.0f, 1.0f});
+    expectAtTheDisc("#00F");
+}
+
 } // namespace
 } // namespace engine

@@ -70,4 +70,13 @@ GlObject::~GlObject() {
     }
 }
 
+DrawingInto::DrawingInto(const GlObject& framebuffer) {
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &_former);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.Name());
+}
+
+DrawingInto::~DrawingInto() {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(_former));
+}
+
 } // namespace engine

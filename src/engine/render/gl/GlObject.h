@@ -37,4 +37,17 @@ private:
     Release _release = nullptr;
 };
 
+/// While it lives, drawing goes into that framebuffer.
+class DrawingInto {
+public:
+    explicit DrawingInto(const GlObject& framebuffer);
+    ~DrawingInto();
+
+    DrawingInto(const DrawingInto&) = delete;
+    DrawingInto& operator=(const DrawingInto&) = delete;
+
+private:
+    int _former = 0;
+};
+
 } // namespace engine

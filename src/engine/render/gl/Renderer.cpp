@@ -49,11 +49,7 @@ void main() {
         discard;
     }
 #endif
-#if IS_PAINTED
     pixel = texel * multiply + vec4(texel.a * addAndLayer.rgb, 0.0);
-#else
-    pixel = texel;
-#endif
 }
 )";
 
@@ -111,28 +107,34 @@ int Renderer::Draw(const DrawList& list, Vec2Int size) {
     glViewport(0, 0, size.x, size.y);
     Clear(list, backdrop != nullptr);
 
-    std::size_t offset = 0;
+    std::size_t firstIndex = 0;
     for (const DrawList::Batch& batch : list.Batches()) {
+        const auto indices = list.Indices().subspan(firstIndex, batch.indexCount);
+        const auto draw = [&] {
+            glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, AsPointer(firstIndex * sizeof(indices[0])));
+        };
         const bool isHidden = backdrop != nullptr && &batch < backdrop && batch.state.cutOut != CutOut::Hole;
         if (!isHidden) {
             Apply(batch.state, size);
-            glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, AsPointer(offset));
+            const Sheet* sheet = batch.state.sheet;
+            if (&batch == backdrop && sheet != nullptr && sheet->Scene() == nullptr) {
+                const auto vertices = list.Vertices().first(indices.back() + 1).subspan(indices.front());
+                _backdrop.Show({sheet->GetHandle(), sheet->Revision(), size, {vertices.begin(), vertices.end()}}, draw);
+            } else {
+                draw();
+            }
             ++drawCalls;
         }
-        offset += batch.indexCount * sizeof(std::uint32_t);
+        firstIndex += indices.size();
     }
     return drawCalls;
 }
 
 int Renderer::DrawScene(const Sheet& sheet) {
-    GLint outer = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &outer);
     const GlObject framebuffer = GlObject::Framebuffer();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.Name());
+    const DrawingInto drawing(framebuffer);
     _sheets.Attach(sheet);
-    const int drawCalls = Draw(*sheet.Scene(), sheet.Size());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(outer));
-    return drawCalls;
+    return Draw(*sheet.Scene(), sheet.Size());
 }
 
 void Renderer::Upload(const DrawList& list) {
@@ -145,11 +147,10 @@ void Renderer::Upload(const DrawList& list) {
 
 void Renderer::Apply(const DrawList::State& state, Vec2Int size) {
     const bool makesHole = state.cutOut == CutOut::Hole;
-    const GLuint program =
-        ProgramFor({.readsPages = state.sheet == nullptr, .makesHole = makesHole, .isPainted = state.isPainted}).Name();
+    const GLuint program = ProgramFor({.readsPages = state.sheet == nullptr, .makesHole = makesHole}).Name();
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "screenSize"), static_cast<float>(size.x), static_cast<float>(size.y));
-    _sheets.Bind(state.sheet, state.isFiltered);
+    _sheets.Bind(state.sheet);
     SetEnabled(GL_BLEND, state.isBlended);
     SetEnabled(GL_STENCIL_TEST, state.cutOut != CutOut::None);
     SetColorWritten(!makesHole);
@@ -160,8 +161,7 @@ const GlObject& Renderer::ProgramFor(Variant variant) {
     GlObject& program = _programs[variant];
     if (program.Name() == 0) {
         const std::string switches =
-            fmt::format("#define READS_PAGES {:d}\n#define MAKES_HOLE {:d}\n#define IS_PAINTED {:d}\n",
-                        variant.readsPages, variant.makesHole, variant.isPainted);
+            fmt::format("#define READS_PAGES {:d}\n#define MAKES_HOLE {:d}\n", variant.readsPages, variant.makesHole);
         program = GlObject::Program(kVertexShader, switches + std::string(kFragmentShader));
     }
     return program;

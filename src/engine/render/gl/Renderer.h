@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/gl/BackdropCache.h"
 #include "engine/render/gl/SheetCache.h"
 
 namespace engine {
@@ -21,7 +22,6 @@ private:
     struct Variant {
         bool readsPages = true;
         bool makesHole = false;
-        bool isPainted = true;
 
         auto operator<=>(const Variant&) const = default;
     };
@@ -32,6 +32,7 @@ private:
     const GlObject& ProgramFor(Variant variant);
 
     SheetCache _sheets;
+    BackdropCache _backdrop;
     std::map<Variant, GlObject> _programs;
     GlObject _layout = GlObject::VertexArray();
     GlObject _vertices = GlObject::Buffer();

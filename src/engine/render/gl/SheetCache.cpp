@@ -11,6 +11,7 @@ namespace {
 GlObject MakeTexture(GLenum target) {
     GlObject texture = GlObject::Texture();
     glBindTexture(target, texture.Name());
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return texture;
@@ -41,11 +42,11 @@ void SheetCache::Update(std::span<const Sheet* const> sheets) {
     }
 }
 
-void SheetCache::Bind(const Sheet* sheet, bool isFiltered) const {
-    const GLenum target = sheet == nullptr ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
-    glBindTexture(target, (sheet == nullptr ? _pages : _copies.at(sheet->GetHandle()).texture).Name());
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-        glTexParameteri(target, filter, isFiltered ? GL_LINEAR : GL_NEAREST);
+void SheetCache::Bind(const Sheet* sheet) const {
+    if (sheet == nullptr) {
+        glBindTexture(GL_TEXTURE_2D_ARRAY, _pages.Name());
+    } else {
+        glBindTexture(GL_TEXTURE_2D, _copies.at(sheet->GetHandle()).texture.Name());
     }
 }
 

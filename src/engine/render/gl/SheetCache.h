@@ -15,7 +15,7 @@ public:
     void Update(std::span<const Sheet* const> sheets);
 
     /// Null binds the array of atlas pages.
-    void Bind(const Sheet* sheet, bool isFiltered = true) const;
+    void Bind(const Sheet* sheet) const;
 
     /// Makes the copy, which is no page, what the bound framebuffer draws into.
     void Attach(const Sheet& sheet) const;
