@@ -28,26 +28,29 @@
 using namespace engine;
 
 namespace game {
+namespace {
+
+int Threshold(int xpIndex) {
+    return ConfigsData::GetGameConfig()->GetSkillSelectionXP(xpIndex);
+}
+
+float Progress(int xp, int xpIndex) {
+    return Clamp01(static_cast<float>(xp) / static_cast<float>(Threshold(xpIndex)));
+}
+
+/// Pays for a skill choice if there is enough.
+bool TryTakeChoice(int& xp, int& xpIndex) {
+    if (xp < Threshold(xpIndex)) {
+        return false;
+    }
+    xp -= Threshold(xpIndex++);
+    return true;
+}
+
+} // namespace
 
 BattleService& Service::Battle() {
     return Get<BattleService>();
-}
-
-int BattleService::Experience::Threshold() const {
-    return ConfigsData::GetGameConfig()->GetSkillSelectionXP(choices);
-}
-
-float BattleService::Experience::Progress() const {
-    return Clamp01(static_cast<float>(points) / static_cast<float>(Threshold()));
-}
-
-bool BattleService::Experience::TryTakeChoice() {
-    if (points < Threshold()) {
-        return false;
-    }
-    points -= Threshold();
-    ++choices;
-    return true;
 }
 
 BattleService::BattleService() : _difficultyManager(std::make_unique<DifficultyManager>()) {}
@@ -105,8 +108,7 @@ void BattleService::StopListeningTo(CastleActor& castle) {
 
 void BattleService::StartBattle(const LevelData& levelData) {
     _levelData = &levelData;
-    _playerXP = {};
-    _enemyXP = {};
+    _playerXpIndex = _playerXP = _enemyXpIndex = _enemyXP = 0;
     for (const Ref<CastleActor>& castle : {_playerCastle, _enemyCastle}) {
         castle->ApplyStatsMultiplier(CurrentWave().StatsMultiplier);
         castle->ApplyAHLMultiplier();
@@ -127,6 +129,10 @@ void BattleService::StartNextWave() {
 
 void BattleService::OnUpdate() {
     if (Service::GameFlow().State() != GameState::Gameplay) {
+        return;
+    }
+    if (const Ref<CastleActor> fallen = std::exchange(_fallenCastle, {})) {
+        EndWithFallOf(*fallen);
         return;
     }
     const float deltaTime = Time().DeltaTime();
@@ -159,16 +165,16 @@ void BattleService::AddXP(int xp, int unitTeamId) {
         return;
     }
     if (unitTeamId == _playerCastle->TeamId()) {
-        _enemyXP.points += xp;
+        _enemyXP += xp;
     } else {
-        _playerXP.points += xp;
-        ShowPlayerExperience(_playerXP.Progress());
+        _playerXP += xp;
+        ShowPlayerExperience(Progress(_playerXP, _playerXpIndex));
     }
 
-    if (Service::GameFlow().State() != GameState::SkillSelection && _playerXP.TryTakeChoice()) {
+    if (Service::GameFlow().State() != GameState::SkillSelection && TryTakeChoice(_playerXP, _playerXpIndex)) {
         OfferSkills();
     }
-    if (_enemyXP.TryTakeChoice()) {
+    if (TryTakeChoice(_enemyXP, _enemyXpIndex)) {
         _enemyCastle->GetCastleAI()->SelectSkillAndUpgradeHero();
     }
 }
@@ -181,7 +187,7 @@ bool BattleService::IsUndecided() const {
 void BattleService::OfferSkills() {
     ShowPlayerExperience(1.0f);
     Service::GameFlow().SetState(GameState::SkillSelection);
-    ShowPlayerExperience(_playerXP.Progress());
+    ShowPlayerExperience(Progress(_playerXP, _playerXpIndex));
     Service::UI().CreateWindow<SkillUpgradeWindow>();
 }
 
@@ -190,7 +196,7 @@ void BattleService::ShowPlayerExperience(float progress) {
 }
 
 void BattleService::WaveCompleteCheat() {
-    _playerXP.points = 0;
+    _playerXP = 0;
     ShowPlayerExperience(0.0f);
 }
 
@@ -201,11 +207,18 @@ void BattleService::CastleDamageListner(IDamageReceiver& receiver, float /*amoun
 
 void BattleService::CastleDeadListner(IDamageReceiver& receiver) {
     const Ref<CastleActor> castle = GetCastle(receiver.TeamId());
-    GameFlowService& flow = Service::GameFlow();
-    if (flow.State() == GameState::Gameplay) {
-        castle == _playerCastle ? flow.LoseGame() : flow.WinGame();
+    const GameState state = Service::GameFlow().State();
+    if (state == GameState::Gameplay) {
+        EndWithFallOf(*castle);
+    } else if (state == GameState::SkillSelection && !_fallenCastle) {
+        _fallenCastle = castle;
     }
     StopListeningTo(*castle);
+}
+
+void BattleService::EndWithFallOf(const CastleActor& castle) {
+    GameFlowService& flow = Service::GameFlow();
+    castle.TeamId() == kPlayerTeam ? flow.LoseGame() : flow.WinGame();
 }
 
 void BattleService::ClearAllData(bool win) {

@@ -69,18 +69,6 @@ public:
     int LastWaveIndex = 0;
 
 private:
-    /// One side's way to its next skill choice.
-    struct Experience {
-        int choices = 0;
-        int points = 0;
-
-        int Threshold() const;
-        float Progress() const;
-
-        /// Pays for a choice if there is enough.
-        bool TryTakeChoice();
-    };
-
     engine::Ref<CastleActor> PlaceCastle(const engine::Template<CastleActor>& prefab, const char* name,
                                          const engine::Transform& place);
     void InitCastle(CastleActor& castle, int teamId);
@@ -97,6 +85,7 @@ private:
 
     void CastleDamageListner(IDamageReceiver& receiver, float amount);
     void CastleDeadListner(IDamageReceiver& receiver);
+    void EndWithFallOf(const CastleActor& castle);
 
     std::unique_ptr<DifficultyManager> _difficultyManager;
     engine::Ref<CastleActor> _playerCastle;
@@ -104,8 +93,15 @@ private:
     engine::Ref<EnemyManager> _enemyManager;
     engine::Ref<GameplayWindow> _gameplayWindow;
     const LevelData* _levelData = nullptr;
-    Experience _playerXP;
-    Experience _enemyXP;
+
+    /// One that fell in the frame in which a skill choice opened. It decides the battle when that is over.
+    engine::Ref<CastleActor> _fallenCastle;
+
+    // How many skill choices each side has reached, and its experience towards the next.
+    int _playerXpIndex = 0;
+    int _playerXP = 0;
+    int _enemyXpIndex = 0;
+    int _enemyXP = 0;
 };
 
 } // namespace game

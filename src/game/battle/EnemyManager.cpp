@@ -235,7 +235,7 @@ EnemyManager::Creeps EnemyManager::GetEnemyTarget(const IDamageReceiver& damager
     return GetEnemyTarget(damager.GetTransform(), damager.TeamId(), count, range);
 }
 
-Ref<EnemyActor> EnemyManager::GetClosestTarget(const Transform& from, int teamID) const {
+Ref<EnemyActor> EnemyManager::GetClosestTarget(const Transform& from, int teamID, float /*range*/) const {
     return GetClosestTargetExcluding(from, teamID, {}).As<EnemyActor>();
 }
 

@@ -58,8 +58,8 @@ public:
     Creeps GetEnemyTarget(const engine::Transform& from, int teamID, int count, float range) const;
     Creeps GetEnemyTarget(const IDamageReceiver& damager, int count, float range) const;
 
-    /// At any distance.
-    engine::Ref<EnemyActor> GetClosestTarget(const engine::Transform& from, int teamID) const;
+    /// At any distance, whatever `range` is.
+    engine::Ref<EnemyActor> GetClosestTarget(const engine::Transform& from, int teamID, float range) const;
     engine::Ref<IDamageReceiver> GetClosestTargetExcluding(const engine::Transform& from, int teamId,
                                                            engine::Ref<IDamageReceiver> excludeTarget) const;
 

@@ -101,6 +101,17 @@ TEST_F(BattleServiceTest, TheLosersCastleFallsAndEveryCreepGoes) {
     EXPECT_FALSE(Service::Battle().PlayerCastle());
 }
 
+TEST_F(BattleServiceTest, ACastleThatFallsAsASkillChoiceOpensEndsTheBattleAfterIt) {
+    Service::GameFlow().SetState(GameState::SkillSelection);
+    Castle(kPlayer).Kill();
+    RunFor(0.1f);
+    EXPECT_EQ(State(), GameState::SkillSelection);
+
+    Service::GameFlow().SetState(GameState::Gameplay);
+    RunFor(0.1f);
+    EXPECT_EQ(State(), GameState::Lost);
+}
+
 TEST_F(BattleServiceTest, TheRewardLeavesOutTheLastWaveAndGrowsWithTrophies) {
     struct Case {
         int lastWave, moreTrophies, coins;

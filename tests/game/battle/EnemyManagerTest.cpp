@@ -113,7 +113,7 @@ TEST_F(EnemyManagerTest, TargetsAreOpponentsNearestFirstAndOldestAmongEquals) {
     EXPECT_THAT(Spawner().GetEnemyTarget(*ally, 9, 1.9f), IsEmpty());
     EXPECT_TRUE(Spawner().IsAnyTargetInRange(*ally, 2.0f));
     EXPECT_FALSE(Spawner().IsAnyTargetInRange(*ally, 1.9f));
-    EXPECT_EQ(Spawner().GetClosestTarget(centre, kPlayer), older);
+    EXPECT_EQ(Spawner().GetClosestTarget(centre, kPlayer, 0.1f), older);
     EXPECT_EQ(Spawner().GetClosestTargetExcluding(centre, kPlayer, older).As<EnemyActor>(), younger);
     EXPECT_FALSE(Spawner().GetClosestTargetExcluding(centre, kEnemy, ally));
 }

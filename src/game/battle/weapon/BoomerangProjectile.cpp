@@ -32,7 +32,7 @@ void BoomerangProjectile::Launch(Vec3 /*targetPosition*/) {
     _leg = Leg::Outward;
     _elapsedTime = 0.0f;
     _targetPosition = _damageData->Damager()->GetTransform().Position() + _moveDirection * _actorStats->AttackRange;
-    _flightTime = _actorStats->AttackRange / speed;
+    _outwardFlightTime = _returnFlightTime = _actorStats->AttackRange / speed;
     collider->SetEnabled(true);
     collider->MarkPlaced();
 }
@@ -41,13 +41,13 @@ void BoomerangProjectile::Movement(float deltaTime) {
     const Vec3 shooter = _damageData->Damager()->GetTransform().Position();
     switch (_leg) {
         case Leg::Outward:
-            if (Fly(shooter, _targetPosition, deltaTime)) {
+            if (Fly(shooter, _targetPosition, _outwardFlightTime, deltaTime)) {
                 _leg = Leg::Returning;
                 _elapsedTime = 0.0f;
             }
             break;
         case Leg::Returning:
-            if (Fly(_targetPosition, shooter, deltaTime)) {
+            if (Fly(_targetPosition, shooter, _returnFlightTime, deltaTime)) {
                 EndFlight();
             }
             break;
@@ -56,10 +56,10 @@ void BoomerangProjectile::Movement(float deltaTime) {
     }
 }
 
-bool BoomerangProjectile::Fly(Vec3 from, Vec3 to, float deltaTime) {
+bool BoomerangProjectile::Fly(Vec3 from, Vec3 to, float flightTime, float deltaTime) {
     _elapsedTime += deltaTime;
-    const bool isThere = _elapsedTime >= _flightTime;
-    GetTransform().SetPosition(isThere ? to : Lerp(from, to, _elapsedTime / _flightTime));
+    const bool isThere = _elapsedTime >= flightTime;
+    GetTransform().SetPosition(isThere ? to : Lerp(from, to, _elapsedTime / flightTime));
     Face(to - from);
     return isThere;
 }

@@ -19,7 +19,7 @@ private:
     void Movement(float deltaTime) override;
 
     /// True once it is there.
-    bool Fly(engine::Vec3 from, engine::Vec3 to, float deltaTime);
+    bool Fly(engine::Vec3 from, engine::Vec3 to, float flightTime, float deltaTime);
 
     void EndFlight();
     engine::Ref<EnemyActor> FindMostWoundedAlly() const;
@@ -30,7 +30,8 @@ private:
 
     Leg _leg = Leg::Outward;
     engine::Vec3 _targetPosition{0.0f}; ///< Where it turns.
-    float _flightTime = 0.0f;           ///< Each way.
+    float _outwardFlightTime = 0.0f;
+    float _returnFlightTime = 0.0f;
     float _elapsedTime = 0.0f;
     engine::Ref<EnemyActor> _patient;
 };
