@@ -1,6 +1,7 @@
 #include "engine/art/AtlasFiles.h"
 
 #include <fstream>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -28,12 +29,21 @@ class Decoder {
 public:
     explicit Decoder(fs::path file) : _file(std::move(file)), _stream(_file, std::ios::binary) {}
 
-    template <class T>
-    std::vector<T> Read() {
+    std::size_t ReadCount() {
         std::size_t count = 0;
         Require(_stream.read(reinterpret_cast<char*>(&count), sizeof(count)) && count <= fs::file_size(_file));
-        std::vector<T> items(count);
+        return count;
+    }
+
+    template <class T>
+    void Fill(std::vector<T>& items) {
         Require(_stream.read(reinterpret_cast<char*>(items.data()), std::ssize(items) * sizeof(T)).good());
+    }
+
+    template <class T>
+    std::vector<T> Read() {
+        std::vector<T> items(ReadCount());
+        Fill(items);
         return items;
     }
 
@@ -66,11 +76,26 @@ void AtlasIndex::Write(const fs::path& folder) const {
     WriteFileAtomically(File(folder), Encode(sheets) + Encode(entries));
 }
 
-Bitmap ReadSheetFile(const fs::path& folder, int sheet, Vec2Int size) {
+fs::path PngFolder(const fs::path& folder) {
+    return folder / "cache";
+}
+
+fs::path PngFile(const fs::path& folder, std::uint64_t fingerprint) {
+    return PngFolder(folder) / fmt::format("{:016x}.png", fingerprint);
+}
+
+void ReadSheetFile(const fs::path& folder, int sheet, Vec2Int size,
+                   const std::function<void(Vec2Int, const Bitmap&)>& visit) {
+    constexpr int kStripHeight = 8 * kTileGrid;
     Decoder decoder(SheetFile(folder, sheet));
-    Bitmap bitmap{size, decoder.Read<Pixel>()};
-    decoder.Require(std::ssize(bitmap.pixels) == std::int64_t{size.x} * size.y);
-    return bitmap;
+    decoder.Require(std::cmp_equal(decoder.ReadCount(), std::int64_t{size.x} * size.y));
+    Bitmap strip;
+    for (int top = 0; top < size.y; top += kStripHeight) {
+        strip.size = {size.x, std::min(kStripHeight, size.y - top)};
+        strip.pixels.resize(static_cast<std::size_t>(strip.size.x) * strip.size.y);
+        decoder.Fill(strip.pixels);
+        visit({0, top}, strip);
+    }
 }
 
 void WriteSheetFile(const fs::path& folder, int sheet, const Bitmap& bitmap) {

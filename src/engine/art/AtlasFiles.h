@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "engine/art/Tile.h"
@@ -34,8 +35,14 @@ struct AtlasIndex {
     std::vector<Entry> entries; ///< In the order of their fingerprints.
 };
 
-/// Throws `DataError` for a damaged or missing file.
-Bitmap ReadSheetFile(const std::filesystem::path& folder, int sheet, Vec2Int size);
+/// Where the packer keeps each drawing as a PNG, so that it rasterises only what has changed.
+std::filesystem::path PngFolder(const std::filesystem::path& folder);
+std::filesystem::path PngFile(const std::filesystem::path& folder, std::uint64_t fingerprint);
+
+/// Visits the sheet in strips from the top, which is several times quicker than holding all of it at once. Throws
+/// `DataError` for a damaged or missing file.
+void ReadSheetFile(const std::filesystem::path& folder, int sheet, Vec2Int size,
+                   const std::function<void(Vec2Int corner, const Bitmap& strip)>& visit);
 void WriteSheetFile(const std::filesystem::path& folder, int sheet, const Bitmap& bitmap);
 
 } // namespace engine

@@ -5,8 +5,6 @@
 #include <set>
 #include <thread>
 
-#include <fmt/format.h>
-
 #include "engine/art/AtlasFiles.h"
 #include "engine/art/Drawing.h"
 #include "engine/assets/AssetStore.h"
@@ -53,8 +51,9 @@ void ForEachInParallel(std::vector<Picture>& pictures, Work work) {
 }
 
 /// Leaves the cache with one PNG for each picture, and returns how many of them are new.
-int CutTiles(std::vector<Picture>& pictures, const fs::path& cache) {
-    const auto fileOf = [&](const Picture& picture) { return cache / fmt::format("{:016x}.png", picture.fingerprint); };
+int CutTiles(std::vector<Picture>& pictures, const fs::path& atlasFolder) {
+    const auto fileOf = [&](const Picture& picture) { return PngFile(atlasFolder, picture.fingerprint); };
+    const fs::path cache = PngFolder(atlasFolder);
     fs::create_directories(cache);
     std::set<fs::path> unused(fs::directory_iterator(cache), {});
     for (const Picture& picture : pictures) {
@@ -112,7 +111,7 @@ int PackAtlas(const fs::path& contentFolder, const fs::path& atlasFolder) {
                            &AtlasIndex::Entry::fingerprint)) {
         return 0;
     }
-    const int rasterised = CutTiles(pictures, atlasFolder / "cache");
+    const int rasterised = CutTiles(pictures, atlasFolder);
     AtlasIndex index = Arrange(pictures);
 
     // A run that is cut short must not leave the old index describing new sheets.

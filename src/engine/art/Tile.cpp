@@ -58,7 +58,7 @@ Tile Tile::Cut(const Bitmap& picture, Gutter gutter) {
 
 bool Tile::WantsOwnSheet() const {
     return std::max(bitmap.size.x, bitmap.size.y) > kPageSide ||
-           bitmap.size.x * bitmap.size.y > kPageSide * kPageSide / 4;
+           bitmap.size.x * bitmap.size.y > kPageSide * kPageSide / 8;
 }
 
 std::optional<Vec2Int> ShelfPacker::Place(Vec2Int size) {

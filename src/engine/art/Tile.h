@@ -33,7 +33,7 @@ enum class Gutter { EdgePixels, OppositeEdge, Transparent };
 struct Tile {
     static Tile Cut(const Bitmap& picture, Gutter gutter);
 
-    /// A backdrop is better off alone: it is loaded only when it shows, and can be drawn without blending.
+    /// A large picture is better off alone: it is loaded only when it shows, while pages delay the first frame.
     bool WantsOwnSheet() const;
 
     TileShape shape;

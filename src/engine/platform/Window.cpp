@@ -10,7 +10,9 @@
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/WindowEvents.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -48,6 +50,7 @@ Pixel WithStraightAlpha(Pixel pixel) {
 
 Window::Window(Engine& engine, const std::string& title, std::optional<Vec2Int> size)
     : _engine(engine), _surface(title, size.value_or(kLargestPortrait), !size) {
+    PreferHugePages();
     const Vec2Int smallest = glm::min(kSmallestSize, SizeOnDesktop());
     SDL_SetWindowMinimumSize(_surface.SdlWindow(), smallest.x, smallest.y);
     SDL_GL_SetSwapInterval(1);
@@ -63,7 +66,7 @@ void Window::SetIcon(const std::string& path) {
     if (!file) {
         throw AssetNotFound(fmt::format("there is no icon at '{}'", path));
     }
-    Bitmap icon = Bitmap::FromPng(Drawing::Read(*file).ToPng());
+    Bitmap icon = Atlas().PixelsOf(Drawing::Read(*file));
     std::ranges::transform(icon.pixels, icon.pixels.begin(), WithStraightAlpha);
 
     constexpr int kBytesPerPixel = sizeof(Pixel);

@@ -1,6 +1,7 @@
 #include "engine/render/Atlas.h"
 
 #include "engine/art/Drawing.h"
+#include "engine/core/Files.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ public:
     int Revision() const override { return 1; }
 
     void ForEachPatchSince(int /*revision*/, const PatchVisitor& visit) const override {
-        visit(Vec2Int(0), ReadSheetFile(_folder, _number, _storedSize));
+        ReadSheetFile(_folder, _number, _storedSize, visit);
     }
 
 private:
@@ -28,6 +29,9 @@ private:
 class TextureAtlas::GrowingSheet final : public Sheet {
 public:
     GrowingSheet(Vec2Int size, std::optional<int> layer) : Sheet(size, layer) {}
+
+    /// Leaves the top of its page to the packed sheet that has the same layer.
+    void KeepOff(int rows) { _packer.Place({kPageSide, rows}); }
 
     /// Takes the bitmap's pixels if there is room.
     std::optional<Vec2Int> TryAdd(Bitmap& bitmap) {
@@ -56,11 +60,18 @@ private:
     std::vector<std::pair<Vec2Int, Bitmap>> _patches;
 };
 
-TextureAtlas::TextureAtlas(std::filesystem::path folder) : _index(AtlasIndex::Read(folder)) {
+TextureAtlas::TextureAtlas(std::filesystem::path folder)
+    : _folder(std::move(folder)), _index(AtlasIndex::Read(_folder)) {
+    int rowsOfLastPage = 0;
     for (const AtlasIndex::SheetInfo& sheet : _index.sheets) {
         const int number = static_cast<int>(_packedSheets.size());
         const auto layer = sheet.isPage ? std::optional(_pageCount++) : std::nullopt;
-        _packedSheets.push_back(std::make_unique<PackedSheet>(folder, number, sheet.size, layer));
+        _packedSheets.push_back(std::make_unique<PackedSheet>(_folder, number, sheet.size, layer));
+        rowsOfLastPage = sheet.isPage ? sheet.size.y : rowsOfLastPage;
+    }
+    if (_pageCount > 0) {
+        _growingSheets.push_back(std::make_unique<GrowingSheet>(Vec2Int(kPageSide), _pageCount - 1));
+        _growingSheets.back()->KeepOff(rowsOfLastPage);
     }
     _white = &Add(Tile::Cut({Vec2Int(1), {Pixel{255, 255, 255, 255}}}, Gutter::EdgePixels));
 }
@@ -75,6 +86,11 @@ const Texture& TextureAtlas::Find(const Drawing& drawing) {
     }
     const AtlasIndex::Entry& entry = packed.front();
     return Keep(*_packedSheets[entry.sheet], entry.corner, entry.shape);
+}
+
+Bitmap TextureAtlas::PixelsOf(const Drawing& drawing) const {
+    const std::filesystem::path packed = PngFile(_folder, drawing.Fingerprint());
+    return Bitmap::FromPng(std::filesystem::exists(packed) ? ReadFile(packed) : drawing.ToPng());
 }
 
 TextureRegion TextureAtlas::Add(const Bitmap& bitmap) {

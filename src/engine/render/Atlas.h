@@ -25,6 +25,9 @@ public:
     /// A drawing that the build has not packed, or that has changed since, is rasterised on the spot.
     const Texture& Find(const Drawing& drawing);
 
+    /// The whole picture, for a use other than drawing.
+    Bitmap PixelsOf(const Drawing& drawing) const;
+
     /// For a glyph or the like. The region is the whole of `bitmap`, which needs no margin of its own.
     TextureRegion Add(const Bitmap& bitmap);
 
@@ -38,6 +41,7 @@ private:
     const Texture& Add(Tile tile);
     const Texture& Keep(const Sheet& sheet, Vec2Int corner, const TileShape& shape);
 
+    std::filesystem::path _folder;
     AtlasIndex _index;
     int _pageCount = 0;
     std::vector<std::unique_ptr<PackedSheet>> _packedSheets;
