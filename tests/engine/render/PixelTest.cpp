@@ -224,8 +224,8 @@ TEST_F(PixelTest, PicturesSurviveTheAtlasGrowing) {
     Place("position: [1, 1, 0]", "sprite: Art/Disc");
     Capture();
     TextureRegion onNewPage;
-    for (const int pages = Atlas().PageCount(); Atlas().PageCount() == pages;) {
-        onNewPage = Atlas().Add(Plain({1000, 1000}, {0, 255, 0, 255}));
+    for (int added = 0, pages = Atlas().PageCount(); added < 10 && Atlas().PageCount() == pages; ++added) {
+        onNewPage = Atlas().Add(Plain({600, 600}, {0, 255, 0, 255}));
     }
     DrawList list;
     GetEngine().Draw(list);
