@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/platform/GlSurface.h"
@@ -22,6 +23,8 @@ struct Screenshot {
 
 /// Draws what a window would show, at the size of `Screen()`, where there is none. It needs no display.
 /// Making one takes a moment, so keep it for as long as the engine runs; it cannot serve a second engine.
+///
+/// Like a window, it has two pictures: the one that was drawn last, and the next, which is begun at once.
 class Offscreen {
 public:
     ~Offscreen() { _surface.MakeCurrent(); }
@@ -34,11 +37,12 @@ public:
     Screenshot Capture(const DrawList& list) { return Read(Draw(list)); }
 
 private:
-    Screenshot Read(int drawCalls) const { return {_target->ReadPixels(), drawCalls}; }
+    Screenshot Read(int drawCalls) const { return {_targets[_drawn]->ReadPixels(), drawCalls}; }
 
     GlSurface _surface;
     Renderer _renderer;
-    std::optional<RenderTarget> _target;
+    std::array<std::optional<RenderTarget>, 2> _targets;
+    int _drawn = 1;
     DrawList _list;
 };
 

@@ -130,6 +130,7 @@ void Window::Draw() {
     _surface.MakeCurrent();
     _renderer.Draw(_list, Screen().Size());
     _surface.Present();
+    _renderer.Prepare();
 }
 
 } // namespace engine

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-/// Keeps the picture of a backdrop that stands still. Without a GPU, copying it costs a fifth of drawing it again.
+/// Keeps the picture of a backdrop that stands still. Without a GPU, putting it down costs a fifth of drawing it
+/// again, and it can be put down for the next frame while the game is still working that frame out.
 class BackdropCache {
 public:
     /// All that the picture depends on.
@@ -22,16 +23,22 @@ public:
         bool operator==(const Look&) const = default;
     };
 
-    /// Fills the bound framebuffer with what `draw` draws, which it calls only if it has to.
-    void Show(Look look, const std::function<void()>& draw);
+    /// Fills the bound framebuffer with what `draw` draws, which it calls only if it has to. `isPrepared` says that
+    /// `Prepare` has filled it since it was last drawn into.
+    void Show(Look look, const std::function<void()>& draw, bool isPrepared);
+
+    /// Fills the bound framebuffer with the last picture shown, if it was kept. Returns whether it did.
+    bool Prepare() const;
 
 private:
     void Keep(const std::function<void()>& draw);
+    void Put() const;
 
     Look _look;
     bool _isKept = false;
     GlObject _framebuffer = GlObject::Framebuffer();
-    GlObject _picture = GlObject::Renderbuffer();
+    GlObject _picture;
+    GlObject _program;
 };
 
 } // namespace engine

@@ -20,6 +20,10 @@ RenderTarget::RenderTarget(Vec2Int size) : _size(size) {
     glViewport(0, 0, size.x, size.y);
 }
 
+void RenderTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+}
+
 void RenderTarget::Finish() const {
     glFinish();
 }

@@ -13,6 +13,9 @@ public:
 
     Vec2Int Size() const { return _size; }
 
+    /// Makes it what is drawn into.
+    void Bind() const;
+
     /// Returns when all that has been drawn is done.
     void Finish() const;
     Bitmap ReadPixels() const;

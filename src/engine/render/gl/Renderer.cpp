@@ -96,6 +96,15 @@ Renderer::Renderer() {
 }
 
 int Renderer::Draw(const DrawList& list, Vec2Int size) {
+    return Draw(list, size, std::exchange(_isPrepared, false));
+}
+
+void Renderer::Prepare() {
+    _isPrepared = _backdrop.Prepare();
+    glFlush();
+}
+
+int Renderer::Draw(const DrawList& list, Vec2Int size, bool isPrepared) {
     int drawCalls = 0;
     _sheets.Update(list.Sheets());
     for (const Sheet* sheet : list.Sheets()) {
@@ -119,7 +128,8 @@ int Renderer::Draw(const DrawList& list, Vec2Int size) {
             const Sheet* sheet = batch.state.sheet;
             if (&batch == backdrop && sheet != nullptr && sheet->Scene() == nullptr) {
                 const auto vertices = list.Vertices().first(indices.back() + 1).subspan(indices.front());
-                _backdrop.Show({sheet->GetHandle(), sheet->Revision(), size, {vertices.begin(), vertices.end()}}, draw);
+                _backdrop.Show({sheet->GetHandle(), sheet->Revision(), size, {vertices.begin(), vertices.end()}}, draw,
+                               isPrepared);
             } else {
                 draw();
             }
@@ -134,7 +144,7 @@ int Renderer::DrawScene(const Sheet& sheet) {
     const GlObject framebuffer = GlObject::Framebuffer();
     const DrawingInto drawing(framebuffer);
     _sheets.Attach(sheet);
-    return Draw(*sheet.Scene(), sheet.Size());
+    return Draw(*sheet.Scene(), sheet.Size(), /*isPrepared=*/false);
 }
 
 void Renderer::Upload(const DrawList& list) {

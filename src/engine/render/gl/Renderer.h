@@ -17,6 +17,10 @@ public:
     /// Fills the bound framebuffer, which has `size` pixels and a stencil buffer. Returns the number of draw calls.
     int Draw(const DrawList& list, Vec2Int size);
 
+    /// Begins the next frame in the bound framebuffer, which the next `Draw` must fill, with the backdrop of the last,
+    /// and hands that to the driver. Without a GPU it is drawn while the game works out the rest of the frame.
+    void Prepare();
+
 private:
     /// Each is compiled when it is first needed.
     struct Variant {
@@ -26,6 +30,7 @@ private:
         auto operator<=>(const Variant&) const = default;
     };
 
+    int Draw(const DrawList& list, Vec2Int size, bool isPrepared);
     int DrawScene(const Sheet& sheet);
     void Upload(const DrawList& list);
     void Apply(const DrawList::State& state, Vec2Int size);
@@ -37,6 +42,7 @@ private:
     GlObject _layout = GlObject::VertexArray();
     GlObject _vertices = GlObject::Buffer();
     GlObject _indices = GlObject::Buffer();
+    bool _isPrepared = false;
 };
 
 } // namespace engine
