@@ -245,6 +245,18 @@ TEST_F(CollectionTest, ClosingSavesTheTeamAndForgetsAPendingPick) {
     EXPECT_THAT(Team(), ElementsAre(kEmber, kWren, kIsolde));
 }
 
+TEST_F(CollectionTest, ASwapAndADeployOutliveAQuitFromThePage) {
+    OpenWithTeam({kWren, kEmber});
+    Pick(0);
+    Pick(1);
+    driver.Tap(*Card(kTock).DeployButton);
+    Pick(2);
+
+    Relaunch();
+    StartServices();
+    EXPECT_THAT(Team(), ElementsAre(kEmber, kWren, kTock));
+}
+
 TEST_F(CollectionTest, EveryButtonIsInReachAndFitsAFingerOnEveryScreen) {
     OpenWithTeam({kWren, kEmber, kIsolde});
     for (const Vec2Int& size : {Vec2Int(540, 960), Vec2Int(768, 1024), Vec2Int(1080, 2520)}) {

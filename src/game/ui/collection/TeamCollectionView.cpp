@@ -1,6 +1,7 @@
 #include "game/ui/collection/TeamCollectionView.h"
 
 #include "engine/ui/Button.h"
+#include "game/frame/saves/SaveService.h"
 #include "game/progression/player/PlayerService.h"
 #include "game/progression/trophy_road/TrophyRoadService.h"
 #include "game/progression/upgrades/HeroData.h"
@@ -21,6 +22,11 @@ int SlotOf(const HeroCardView& teamCard) {
 
 void PutIntoTeam(const HeroCardView& teamCard) {
     Service::Player().UpdateHeroAtIndex(teamCard.GetHeroData()->Name(), SlotOf(teamCard));
+}
+
+/// A game quit from this page closes no window, so a new team is saved as soon as it is made.
+void KeepTeam() {
+    Service::Save().SaveGame(kDefaultSave);
 }
 
 void Offer(HeroCardView& card) {
@@ -89,6 +95,7 @@ void TeamCollectionView::SwitchBetweenTeamCards(HeroCardView& a, HeroCardView& b
     std::swap(_heroCardViews[slotOfA], _heroCardViews[slotOfB]);
     PutIntoTeam(a);
     PutIntoTeam(b);
+    KeepTeam();
     EndSwap();
 }
 
@@ -96,6 +103,7 @@ void TeamCollectionView::SwitchBetweenCardSections(HeroCardView& deployCard, Her
     const HeroData* swapped = teamCard.GetHeroData();
     teamCard.Setup(this, *deployCard.GetHeroData());
     PutIntoTeam(teamCard);
+    KeepTeam();
     GetHeroWindow()->GetHeroCollectionView().OnSwapComplete(deployCard, swapped);
     EndSwap();
 }
