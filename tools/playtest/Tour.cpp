@@ -227,6 +227,9 @@ void Tour::VisitChests() {
         chests.ListenGameEnded(true);
     }
     chests.Slots().at(0).CompleteLootbox();
+    // A lobby with chests would have them in place of its logo, which would otherwise peek out from behind them.
+    const Ref<GameObject> logo = Find<MenuWindow>()->GetTransform().Find("Safe/Logo")->Object();
+    logo->SetActive(false);
     const Ref<GameObject> row = ShowOverTheLobby("Templates/Chests/ChestRow");
     chests.StartUnlockSlot(chests.Slots().at(1));
     Picture("Chests");
@@ -236,6 +239,7 @@ void Tour::VisitChests() {
     chests.Slots().at(1).ForceComplete();
     Glance(*Find<LootboxRewardResultsWindow>());
     row->Destroy();
+    logo->SetActive(true);
 }
 
 void Tour::VisitDebugMenu() {
