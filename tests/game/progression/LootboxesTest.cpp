@@ -128,6 +128,14 @@ TEST_F(LootboxesTest, GemsBuyOffTheRestOfTheWaitAndThePriceNeverGoesBelowNothing
     }
 }
 
+TEST_F(LootboxesTest, TheSkipPriceIsRoundedUpAndNeverBelowNothing) {
+    LootboxesServiceConfig config;
+    for (const auto& [seconds, gems] :
+         {std::pair(3600, 60), std::pair(3601, 61), std::pair(1, 1), std::pair(0, 0), std::pair(-61, 0)}) {
+        EXPECT_EQ(config.GetSkipSecondsCost(seconds), gems) << seconds;
+    }
+}
+
 TEST_F(LootboxesTest, ASavedSlotIndexThatIsNotThereCountsAsNone) {
     const SaveContainers save{{"LootboxesService", {{{"CurrentEmptySlotIndex", SaveValue::Of(17)}}}}};
     WriteFileAtomically(SaveService::GetFilePath(kDefaultSave), SerializeSave(save));
