@@ -37,15 +37,29 @@ TEST_F(StatsTest, ATableIsAListOrOneValueForSoManyLevels) {
     }
 }
 
-TEST_F(StatsTest, EachKindOfFamilyShowsItsValueAndWhatTheNextLevelAdds) {
+TEST_F(StatsTest, EachKindOfFamilyShowsItsValueAndWhatTheNextLevelAddsInItsOwnUnit) {
     StartServices();
     struct Case {
         const char *table, *value, *delta;
     };
-    for (const Case c :
-         {Case{"DodgeValueStatGroup: [0.125, 0]", "12%", "-12%"},
-          Case{"DodgeValueStatGroup: [0.155, 0.2]", "16%", "4%"}, Case{"DamageValueStatGroup: [2, 5]", "200%", "300%"},
-          Case{"MaxHpValueStatGroup: [150, 175]", "150%", "25%"}}) {
+    for (const Case c : {
+             // Shares are shown times a hundred, rounded half to even.
+             Case{"DodgeValueStatGroup: [0.125, 0]", "12%", "-12%"},
+             Case{"DodgeValueStatGroup: [0.155, 0.2]", "16%", "4%"},
+             Case{"FirstHitDamageMultiplierValueStatGroup: [0.025, 0.5]", "2%", "48%"},
+             // Chances are percentages already.
+             Case{"CriticalValueStatGroup: [5, 17.5]", "5%", "12%"},
+             Case{"UnholyRangsChanceValueStatGroup: [40, 45]", "40%", "5%"},
+             Case{"HotZoneChanceStatGroup: [15, 20]", "15%", "5%"},
+             // Everything else is a number of its own unit.
+             Case{"DamageValueStatGroup: [30, 35]", "30", "5"},
+             Case{"MaxHpValueStatGroup: [150, 175]", "150", "25"},
+             Case{"TargetValueStatGroup: [1, 2]", "1", "1"},
+             Case{"ProjectileBounceStatGroup: [2, 3]", "2", "1"},
+             Case{"AttackRangeValueStatGroup: [6.8, 7.25]", "6.8", "0.45"},
+             Case{"AttackSpeedStatGroup: [1.2, 0.7]", "1.2", "-0.5"},
+             Case{"MoveSpeedStatGroup: [2, 2.004]", "2", "0"},
+         }) {
         SCOPED_TRACE(c.table);
         const IStatGroup& table = Table(c.table);
         EXPECT_EQ(table.GetDisplayedData(1, false, -1).Value, c.value);
@@ -53,8 +67,8 @@ TEST_F(StatsTest, EachKindOfFamilyShowsItsValueAndWhatTheNextLevelAdds) {
     }
 
     const std::string damage = ConfigsData::GetStatsConfig()->GetStatViewData<DamageValueStatGroup>()->Name;
-    EXPECT_THAT(Hero("A").GetUIValues(2), ElementsAre(damage + "300%"));
-    EXPECT_THAT(Hero("A").GetUIValues(3), ElementsAre(damage + "1500%"));
+    EXPECT_THAT(Hero("A").GetUIValues(2), ElementsAre(damage + "3"));
+    EXPECT_THAT(Hero("A").GetUIValues(3), ElementsAre(damage + "15"));
 }
 
 TEST_F(StatsTest, ALevelThatTheTableLacksWarnsAndShowsTheLast) {

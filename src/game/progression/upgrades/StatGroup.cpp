@@ -10,9 +10,31 @@ using namespace engine;
 
 namespace game {
 
-StatDisplayData DisplayStat(float value, StatDisplay display, const StatViewData* statViewData) {
-    const int percent = RoundHalfToEven(display == StatDisplay::Fraction ? value * 100.0f : value);
-    StatDisplayData shown{.Value = fmt::format("{0}%", percent)};
+std::string StatValueText(float value, StatDisplay display) {
+    switch (display) {
+        case StatDisplay::Fraction: return fmt::format("{0}%", RoundHalfToEven(value * 100.0f));
+        case StatDisplay::Percent: return fmt::format("{0}%", RoundHalfToEven(value));
+        case StatDisplay::Plain: break;
+    }
+    std::string text = fmt::format("{:.2f}", RoundHalfToEven(value * 100.0f) / 100.0);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
+
+std::string StatValueText(int value, StatDisplay display) {
+    switch (display) {
+        case StatDisplay::Fraction: return StatValueText(static_cast<float>(value * 100), StatDisplay::Percent);
+        case StatDisplay::Percent: return fmt::format("{0}%", value);
+        case StatDisplay::Plain: break;
+    }
+    return std::to_string(value);
+}
+
+StatDisplayData DisplayStat(std::string value, const StatViewData* statViewData) {
+    StatDisplayData shown{.Value = std::move(value)};
     if (statViewData != nullptr) {
         shown.Icon = statViewData->Icon;
         shown.Name = statViewData->Name;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,10 +14,15 @@ class Fields;
 
 namespace game {
 
-/// Whether a value is shown times a hundred, or as it is. Both get a percent sign.
-enum class StatDisplay { Fraction, Raw };
+/// How a family's value reads: a share, shown times a hundred with a percent sign; a number that is a percentage
+/// already, with the sign; or a number of the family's own unit (a count, a distance, attacks a second), as it is.
+enum class StatDisplay { Fraction, Percent, Plain };
 
-StatDisplayData DisplayStat(float value, StatDisplay display, const StatViewData* statViewData);
+/// Percentages are rounded to whole numbers, half to even; plain fractional numbers to at most two decimals.
+std::string StatValueText(float value, StatDisplay display);
+std::string StatValueText(int value, StatDisplay display);
+
+StatDisplayData DisplayStat(std::string value, const StatViewData* statViewData);
 
 /// What the value classes of all families are made from.
 template <class Number, StatApplyType kApplyType, StatDisplay kDisplay>
@@ -25,7 +31,7 @@ struct Stat : IStat {
 
     StatDisplayData GetDisplayedData(const IStat* targetStat, const StatViewData* statViewData) const final {
         const Number shown = targetStat != nullptr ? dynamic_cast<const Stat&>(*targetStat).Value - Value : Value;
-        return DisplayStat(static_cast<float>(shown), kDisplay, statViewData);
+        return DisplayStat(StatValueText(shown, kDisplay), statViewData);
     }
 
     int CompareTo(const IStat* other) const final {
