@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "game/frame/configs/ConfigsData.h"
@@ -304,6 +305,26 @@ TEST_F(CollectionTest, TheDetailsPanelUpgradesItsHeroAndTakesItsStageWithIt) {
     details->Object().Destroy();
     Step(2);
     EXPECT_FALSE(film);
+}
+
+TEST_F(CollectionTest, TheDetailsPanelShowsEveryStatOfEveryHeroWithoutScrollingOnEveryScreen) {
+    Open();
+    const Ref<HeroDetailsView> details = ShowView<HeroDetailsView>("HeroDetails");
+    const RectTransform& viewport = *AsRect(*details->GetTransform().Find("Card/Stats/Viewport"));
+    for (const Vec2Int& size : {Vec2Int(540, 960), Vec2Int(768, 1024), Vec2Int(1080, 2520)}) {
+        Screen().Resize(size);
+        for (const HeroData* hero : ConfigsData::Upgrades()->HeroDatas()) {
+            details->Setup(*hero);
+            Step(2);
+            SCOPED_TRACE(fmt::format("{} at {}x{}", hero->DisplayedName, size.x, size.y));
+            const auto rows = details->Object().GetComponentsInChildren<StatView>();
+            ASSERT_EQ(rows.size(), hero->Stats.size());
+            for (const Ref<StatView>& row : rows) {
+                const Rect shown = AsRect(row->GetTransform())->ScreenRect();
+                EXPECT_EQ(shown.Intersection(viewport.ScreenRect()), shown);
+            }
+        }
+    }
 }
 
 TEST_F(CollectionTest, ARowOfAnUpgradeListFollowsTheWalletAndItsLevel) {
