@@ -1,7 +1,10 @@
 #include "engine/core/EnumNames.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/ui/UserInterface.h"
 #include "game/battle/skill/SkillData.h"
 #include "game/battle/skill/SkillService.h"
 #include "game/progression/currencies/WalletService.h"
@@ -18,6 +21,7 @@
 #include "support/BattleTest.h"
 
 using namespace engine;
+using testing::ElementsAre;
 
 namespace game {
 namespace {
@@ -141,6 +145,37 @@ TEST_F(BattleWindowsTest, ARerollDealsTheSameCardsAnewAndAPickTeachesWhatTheCard
     EXPECT_EQ(Wren().SkilledLevel(), 2);
     EXPECT_EQ(State(), GameState::Gameplay);
     EXPECT_FALSE(window);
+}
+
+TEST_F(BattleWindowsTest, ATapAnywhereOnACardsFacePicksIt) {
+    StartWithWren();
+    const auto cards = EarnAChoice()->SkillCards();
+    ASSERT_FALSE(cards.empty());
+    for (const Vec2Int& size : {Vec2Int(540, 960), Vec2Int(768, 1024), Vec2Int(1080, 2520)}) {
+        Screen().Resize(size);
+        Step(2);
+        for (const Ref<SkillCardView>& card : cards) {
+            const Ref<Button> button = Part<Button>(card, ".");
+            std::vector<Vec2> points;
+            const Rect face = Part<Image>(card, "Body")->GetRect().ScreenRect();
+            for (float y = 0.04f; y < 1.0f; y += 0.08f) {
+                for (float x = 0.1f; x < 1.0f; x += 0.2f) {
+                    points.push_back(face.PointAt({x, y}));
+                }
+            }
+            for (const Ref<Graphic>& part : card->Object().GetComponentsInChildren<Graphic>()) {
+                points.push_back(part->GetRect().ScreenRect().Center());
+            }
+            for (const Vec2& point : points) {
+                EXPECT_EQ(Ui().HitTest(point).control.Get(), button.Get())
+                    << card->GetSkillData()->SkillName << " at " << face.FractionsOf(point).x << ", "
+                    << face.FractionsOf(point).y << " on " << size.x << "x" << size.y;
+            }
+        }
+    }
+    const SkillData* picked = cards.back()->GetSkillData();
+    driver.Tap(Part<Text>(cards.back(), "Body/Sheet/Description")->GetRect().ScreenRect().Center());
+    EXPECT_THAT(Service::Skills().SelectedSkills(), ElementsAre(picked));
 }
 
 TEST_F(BattleWindowsTest, PipsCountUpToTheAscensionWhichIsOnlyShown) {
