@@ -135,6 +135,12 @@ Ref<HeroActor> CastleActor::SpawnHero(const HeroData& heroData, int level) {
     return hero;
 }
 
+void CastleActor::ApplyStatsMultiplier(float multiplier) {
+    if (multiplier != 1.0f) {
+        ScaleHealth(multiplier);
+    }
+}
+
 std::vector<int> CastleActor::GetHeroesLevel() const {
     std::vector<int> levels;
     std::ranges::transform(_heroes, std::back_inserter(levels), &HeroActor::Level);

@@ -37,8 +37,8 @@ public:
     float ApplyDamage(const DamageData& damage) override;
     void ApplyHeal(int hp, bool shouldIncreaseMaxHealthWhenFull) override;
 
-    // Each scales its health and fills it.
-    void ApplyStatsMultiplier(float multiplier) { ScaleHealth(multiplier); }
+    // Each scales its health and fills it. A wave's multiplier of exactly 1 leaves it alone.
+    void ApplyStatsMultiplier(float multiplier);
     void ApplyAHLMultiplier() { ScaleHealth(AHLMultiplier()); }
 
     /// Shakes harder and harder, and falls apart.

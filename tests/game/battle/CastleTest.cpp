@@ -61,6 +61,20 @@ TEST_F(CastleTest, WinsStrengthenTheOpponentButNeverBeyondItsLastLevel) {
     EXPECT_THAT(Castle(kEnemy).GetHeroesLevel(), ElementsAre(10, testing::Gt(1), testing::Gt(1)));
 }
 
+TEST_F(CastleTest, AWaveMultiplierOfOneLeavesItsHealthAlone) {
+    CastleActor& castle = Castle(kPlayer);
+    const int full = castle.GetHealth().MaxHealth();
+    const int left = full - static_cast<int>(castle.ApplyDamage(Hit(100)));
+    ASSERT_LT(left, full);
+
+    castle.ApplyStatsMultiplier(1.0f);
+    EXPECT_EQ(castle.GetHealth().CurrentHealth(), left);
+
+    castle.ApplyStatsMultiplier(1.5f);
+    EXPECT_EQ(castle.GetHealth().MaxHealth(), FloorToInt(static_cast<float>(full) * 1.5f));
+    EXPECT_EQ(castle.GetHealth().CurrentHealth(), castle.GetHealth().MaxHealth());
+}
+
 TEST_F(CastleTest, ItFlashesWhenHitAndBurnsWhileItsHealthIsLow) {
     const Material& walls = Part<SpriteRenderer>("Visual/Picture/Walls").GetMaterial();
     const ParticleSystem& smoke = Part<ParticleSystem>("Visual/Smoke");
