@@ -218,7 +218,7 @@ void BattleService::CastleDeadListner(IDamageReceiver& receiver) {
 
 void BattleService::EndWithFallOf(const CastleActor& castle) {
     GameFlowService& flow = Service::GameFlow();
-    castle.TeamId() == kPlayerTeam ? flow.LoseGame() : flow.WinGame();
+    castle.TeamId() == _playerCastle->TeamId() ? flow.LoseGame() : flow.WinGame();
 }
 
 void BattleService::ClearAllData(bool win) {
