@@ -83,8 +83,9 @@ Task<DateTime> Exchange(IpAddress server, std::uint16_t port) {
     const double sentAt = Time().HighResolutionSeconds();
     const Task<Packet> receive = WithinLimit(socket.Receive(kPacketSize), "NTP receive timeout");
     const Packet answer = co_await receive;
-    const double wait = Time().HighResolutionSeconds() - sentAt;
-    co_return ReadTransmitTime(answer).AddSeconds(wait / 2.0);
+    // Whole ticks of the wait, of which half is added, both rounded down.
+    const auto waitTicks = static_cast<std::int64_t>((Time().HighResolutionSeconds() - sentAt) * TicksPerSecond);
+    co_return ReadTransmitTime(answer) + TimeSpan(waitTicks / 2);
 }
 
 } // namespace

@@ -1,3 +1,6 @@
+#include <functional>
+#include <thread>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -80,19 +83,30 @@ TEST_F(ServerTimeTest, ARealNtpServerSetsTheClock) {
     EXPECT_NEAR(TotalSeconds(Server().ServerTimeUTC().ToUnixTime()), static_cast<double>(std::time(nullptr)), 5.0);
 }
 
-TEST_F(ServerTimeTest, NtpTimeIsTheTransmitTimePlusHalfTheWait) {
+TEST_F(ServerTimeTest, NtpTimeIsTheTransmitTimePlusHalfTheWaitInWholeTicks) {
     std::atomic<bool> mayAnswer = false;
     const LocalServer ntp(Udp, [&](const std::string& request) {
         mayAnswer.wait(false);
         return request == '\x23' + std::string(47, '\0') ? NtpAnswer() : "";
     });
+    // Frames that take no time, so that the wait is only what is stepped on purpose.
+    const auto runStill = [&](const std::function<bool()>& condition) {
+        for (int frames = 0; frames < 5000 && !condition(); ++frames) {
+            std::this_thread::sleep_for(1ms);
+            Step(1, 0.0f);
+        }
+    };
     Start(ntp.Port());
     const auto query = NtpTimeProvider::GetNetworkTime();
-    RunInRealTimeUntil([&] { return ntp.RequestCount() == 1; });
-    Step(1, 0.2f);
+    runStill([&] { return ntp.RequestCount() == 1; });
+    Step(5, 0.0f);
+    // 2500009.53 ticks: the fraction goes before the wait is halved, and the half is rounded down.
+    Step(1, 0.25f);
+    Step(1, 0x1p-20f);
     mayAnswer = true;
     mayAnswer.notify_all();
-    EXPECT_NEAR(TotalSeconds(Await(query).value() - Utc({2024})), 0.6, 0.04);
+    runStill([&] { return query.IsFinished(); });
+    EXPECT_EQ(query.Result().value(), Utc({2024}) + 500ms + TimeSpan(1'250'004));
 }
 
 TEST_F(ServerTimeTest, AFailedNtpExchangeGivesAWarningAndNoTime) {
