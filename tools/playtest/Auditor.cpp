@@ -28,7 +28,7 @@ void Require(bool holds, fmt::format_string<Args...> complaint, Args&&... args) 
 
 std::int64_t WorthOfClaimedRewards() {
     std::int64_t worth = 0;
-    for (int id = 0; const TrophyRoadRewardData& reward : ConfigsData::GetTrophyRoadConfig()->Rewards) {
+    for (int id = 0; const TrophyRoadRewardData& reward : ConfigsData::TrophyRoadConfig()->Rewards) {
         if (Service::TrophyRoad().IsRewardClaimed(id++) && reward.rewardType == TrophyRoadRewardType::Currency) {
             worth += reward.amount;
         }

@@ -192,7 +192,7 @@ void Tour::VisitRareSights() {
     Glance(*joystick, 0.1);
 
     ConfigsData::LoadTooltipConfig().Forget();
-    PlayUntil([] { return ConfigsData::GetTooltipConfig() && !Find<SkillUpgradeWindow>(); });
+    PlayUntil([] { return ConfigsData::TooltipConfig() && !Find<SkillUpgradeWindow>(); });
     const Ref<TooltipWindow> tooltip = Service::UI().CreateWindow<TooltipWindow>(WindowGroup::Overlay);
     tooltip->Setup(Service::Battle().PlayerCastle()->GetTransform());
     Glance(*tooltip, 0.1);

@@ -31,7 +31,7 @@ namespace game {
 namespace {
 
 int Threshold(int xpIndex) {
-    return ConfigsData::GetGameConfig()->GetSkillSelectionXP(xpIndex);
+    return ConfigsData::GameConfig()->GetSkillSelectionXP(xpIndex);
 }
 
 float Progress(int xp, int xpIndex) {
@@ -70,7 +70,7 @@ Vec3 BattleService::GetOpponentSideMidPoint(int teamID) const {
 }
 
 void BattleService::CreateCastle() {
-    const GameConfig& config = *ConfigsData::GetGameConfig();
+    const GameConfig& config = *ConfigsData::GameConfig();
     const LevelContainer& container = *Service::Level().CurrentLevelContainer();
 
     _playerCastle = PlaceCastle(config.PlayerCastlePrefab, "Player Castle", container.PlayerCastleTransform());
@@ -96,7 +96,7 @@ Ref<CastleActor> BattleService::PlaceCastle(const Template<CastleActor>& prefab,
 }
 
 void BattleService::InitCastle(CastleActor& castle, int teamId) {
-    castle.Init(*ConfigsData::GetGameConfig()->CastleData, teamId, /*level=*/1);
+    castle.Init(*ConfigsData::GameConfig()->CastleData, teamId, /*level=*/1);
     castle.OnDeath.Add(this, &BattleService::CastleDeadListner);
     castle.OnDamageTaken.Add(this, &BattleService::CastleDamageListner);
 }
@@ -152,7 +152,7 @@ void BattleService::CollectXP(Ref<Transform> xpTransform, int unitTeamId) {
         return;
     }
     const Vec3 bar = _gameplayWindow->GetExperienceBar()->GetTransform().Position();
-    const float duration = ConfigsData::GetBattleServiceConfig()->XPAnimationFlyDuration;
+    const float duration = ConfigsData::BattleServiceConfig()->XPAnimationFlyDuration;
     const auto land = [this, xpTransform, unitTeamId] {
         AddXP(1, unitTeamId);
         Service::Pools().Despawn(xpTransform);
@@ -240,7 +240,7 @@ Task<> BattleService::DropCastlesNextFrame() {
 }
 
 int BattleService::GetLevelEndReward() const {
-    const GameConfig& config = *ConfigsData::GetGameConfig();
+    const GameConfig& config = *ConfigsData::GameConfig();
     const auto paidWaves = std::min<std::ptrdiff_t>(LastWaveIndex, std::ssize(config.WaveRewards));
     const int coins = std::accumulate(config.WaveRewards.begin(), config.WaveRewards.begin() + paidWaves, 0);
     const auto trophies = static_cast<float>(Service::Wallet().GetAmountOf(CurrencyType::Trophies));

@@ -57,7 +57,7 @@ void CastleAI::AddAttackSpeedPenaltyToHeroes(float percent) {
 void CastleAI::AddDCAttackSpeedPenaltyToHeroes() {
     const auto counter = static_cast<float>(Service::Battle().GetDifficultyManager().CurrentDC());
     for (const Ref<HeroActor>& hero : _castleActor->Heroes()) {
-        hero->ChangeAttackSpeed(ConfigsData::GetGameConfig()->EnemyAttackSpeedBoostPerDC * counter / 100.0f);
+        hero->ChangeAttackSpeed(ConfigsData::GameConfig()->EnemyAttackSpeedBoostPerDC * counter / 100.0f);
     }
 }
 

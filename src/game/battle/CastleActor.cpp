@@ -246,7 +246,7 @@ void CastleActor::ShowDamageText(const DamageData& damage, int /*targetDamage*/,
 }
 
 void CastleActor::DestroyCastle() {
-    const GameConfig& config = *ConfigsData::GetGameConfig();
+    const GameConfig& config = *ConfigsData::GameConfig();
     const Vec3 home = GetTransform().Position();
     const Shake shake{config.ShakeVibrato, static_cast<float>(config.ShakeRandomness), config.RandomnessMode};
     const auto tremble = [this, shake](float strength) {

@@ -22,7 +22,7 @@ DifficultyManager::DifficultyManager() {
 }
 
 void DifficultyManager::ProcessMatchResult(bool isWin) {
-    if (Service::Level().CurrentLevelNo() <= ConfigsData::GetGameConfig()->DifficultyStartAfterLevel) {
+    if (Service::Level().CurrentLevelNo() <= ConfigsData::GameConfig()->DifficultyStartAfterLevel) {
         return;
     }
     lastTwoResults.push_back(isWin ? MatchResult::Win : MatchResult::Loss);
@@ -49,7 +49,7 @@ void DifficultyManager::AdjustDC() {
     if (lastTwoResults.size() < 2) {
         return;
     }
-    const int step = ConfigsData::GetGameConfig()->IncreaseDCByAmount;
+    const int step = ConfigsData::GameConfig()->IncreaseDCByAmount;
     if (lastTwoResults.back() == MatchResult::Loss) {
         _currentDC = step != 0 ? _currentDC - step : 0;
     } else if (lastTwoResults[lastTwoResults.size() - 2] == MatchResult::Win) {

@@ -142,14 +142,13 @@ WaveCompleteSequence::WaveCompleteSequence() {
 
 WinGameSequence::WinGameSequence() {
     AppendElement(SetGameState(GameState::Won));
-    AppendElement(
-        AddToWalletElement(CurrencyType::Trophies, ConfigsData::GetTrophyRoadConfig()->LevelWinTrophiesAmount));
+    AppendElement(AddToWalletElement(CurrencyType::Trophies, ConfigsData::TrophyRoadConfig()->LevelWinTrophiesAmount));
     AppendElement(ActionElement(ClearBattle, true));
     AppendElement(ActionElement(ReportCompletion));
     AppendElement(ActionElement(CountResult, true));
     AppendElement(ActionElement(AdvanceLevel));
     AppendElement(CloseWindowElement<GameplayWindow>());
-    AppendElement(SecondsDelayElement(ConfigsData::GetGameConfig()->WinLoseWindowDelay));
+    AppendElement(SecondsDelayElement(ConfigsData::GameConfig()->WinLoseWindowDelay));
 
     // The window pays the coins as it is created, and the player may quit while it shows.
     AppendElement(CreateWindowElement<LevelCompletedWindow>());
@@ -171,7 +170,7 @@ LoseGameSequence::LoseGameSequence() {
     AppendElement(ActionElement(AdvanceLevelIfLooped));
     AppendElement(ActionElement(CountResult, false));
     AppendElement(CloseWindowElement<GameplayWindow>());
-    AppendElement(SecondsDelayElement(ConfigsData::GetGameConfig()->WinLoseWindowDelay));
+    AppendElement(SecondsDelayElement(ConfigsData::GameConfig()->WinLoseWindowDelay));
 
     AppendElement(CreateWindowElement<LevelFailedWindow>());
     AppendElement(SaveGameElement(kDefaultSave));

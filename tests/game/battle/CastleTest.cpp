@@ -34,7 +34,7 @@ TEST_F(CastleTest, BothSidesKeepUpWithThePlayersHeroes) {
     StartBattle({.heroes = {{"HeroArcherData", 4}, {"HeroFireData", 6}},
                  .level = std::string(kThreeArchers) + "EnemyHeroAttackSpeedPenalty: 25",
                  .waves = "[{StatsMultiplier: 1.5, Enemies: [{EnemyData: Configs/Creeps/Grub, EnemyCount: 9}]}]"});
-    const float growth = 4.0f * ConfigsData::GetGameConfig()->CreepStatMultiplier + 1.0f;
+    const float growth = 4.0f * ConfigsData::GameConfig()->CreepStatMultiplier + 1.0f;
     const std::vector<int> levels = Castle(kEnemy).GetHeroesLevel();
 
     EXPECT_EQ(Castle(kPlayer).AHL(), 5.0f);
@@ -48,7 +48,7 @@ TEST_F(CastleTest, BothSidesKeepUpWithThePlayersHeroes) {
 TEST_F(CastleTest, LossesWeakenTheOpponentButNeverBelowLevelOne) {
     Preferences().SetString("LastTwoResults", "WL");
     StartBattle({.heroes = {{"HeroArcherData", 3}}, .level = std::string(kThreeArchers) + "UseDCPenalty: true"});
-    const float slowing = ConfigsData::GetGameConfig()->EnemyAttackSpeedBoostPerDC / 100.0f;
+    const float slowing = ConfigsData::GameConfig()->EnemyAttackSpeedBoostPerDC / 100.0f;
 
     EXPECT_THAT(Castle(kEnemy).GetHeroesLevel(), ElementsAre(2, 1, 1));
     EXPECT_FLOAT_EQ(AttackSpeed(kEnemy), AttackSpeed(kPlayer) * (1.0f - slowing));

@@ -14,7 +14,7 @@ using DifficultyManagerTest = GameTest;
 
 TEST_F(DifficultyManagerTest, TwoWinsRaiseTheCounterAndALossLowersIt) {
     StartServices();
-    const GameConfig& rules = *ConfigsData::GetGameConfig();
+    const GameConfig& rules = *ConfigsData::GameConfig();
     struct Case {
         std::string stored, played;
         int steps;
@@ -36,7 +36,7 @@ TEST_F(DifficultyManagerTest, TwoWinsRaiseTheCounterAndALossLowersIt) {
 
 TEST_F(DifficultyManagerTest, TheFirstLevelsDoNotCount) {
     StartServices();
-    Service::Level().SetCurrentLevelNo(ConfigsData::GetGameConfig()->DifficultyStartAfterLevel);
+    Service::Level().SetCurrentLevelNo(ConfigsData::GameConfig()->DifficultyStartAfterLevel);
     Preferences().SetString("LastTwoResults", "LW");
     DifficultyManager difficulty;
     difficulty.ProcessMatchResult(false);

@@ -68,7 +68,7 @@ TEST_F(PlayerTest, AnEmptyNameAndAnUnknownAvatarFallBack) {
     Store("PlayersInfoService", "AvatarIndex", SaveValue::Of(99));
     StartServices();
     PlayersInfoService& info = Service::PlayersInfo();
-    const auto& avatars = ConfigsData::GetPlayersInfoConfig()->AvatarSprites();
+    const auto& avatars = ConfigsData::PlayersInfoConfig()->AvatarSprites();
     info.SetupPlayerProfile();
     EXPECT_EQ(info.PlayerProfileData.nameString, "Player");
     EXPECT_EQ(info.PlayerProfileData.profileIcon, avatars.front());
@@ -97,7 +97,7 @@ TEST_F(PlayerTest, AnOpponentHasATidiedNameAndTrophiesNearThePlayers) {
 TEST_F(PlayerTest, TheAvatarsKeepTheIndicesThatSavesHold) {
     StartServices();
     Names avatars;
-    std::ranges::transform(ConfigsData::GetPlayersInfoConfig()->AvatarSprites(), std::back_inserter(avatars),
+    std::ranges::transform(ConfigsData::PlayersInfoConfig()->AvatarSprites(), std::back_inserter(avatars),
                            &Sprite::Name);
     avatars.resize(12);
     EXPECT_THAT(avatars, ElementsAre("Bonelet", "Bram", "Brute", "Ember", "Grub", "Isolde", "MoleKing", "Morwen",

@@ -66,7 +66,7 @@ TEST_F(StatsTest, EachKindOfFamilyShowsItsValueAndWhatTheNextLevelAddsInItsOwnUn
         EXPECT_EQ(table.GetDisplayedData(1, true, 1).Value, c.delta);
     }
 
-    const std::string damage = ConfigsData::GetStatsConfig()->GetStatViewData<DamageValueStatGroup>()->Name;
+    const std::string damage = ConfigsData::StatsConfig()->GetStatViewData<DamageValueStatGroup>()->Name;
     EXPECT_THAT(Hero("A").GetUIValues(2), ElementsAre(damage + "3"));
     EXPECT_THAT(Hero("A").GetUIValues(3), ElementsAre(damage + "15"));
 }

@@ -177,7 +177,7 @@ TEST_F(LobbyTest, ADoubleTapOnStartSearchesOncePresentsTheOpponentAndStartsOneBa
     EXPECT_FALSE(Find<MenuWindow>());
     EXPECT_THAT(TextsOn(*search), AllOf(Contains("Player"), Not(Contains(opponent))));
 
-    RunFor(ConfigsData::GetPlayersInfoConfig()->OpponentSearchTime.x - 0.2f);
+    RunFor(ConfigsData::PlayersInfoConfig()->OpponentSearchTime.x - 0.2f);
     EXPECT_TRUE(search->CancelButton()->IsUsable());
     ASSERT_TRUE(RunUntil([&] { return !search->CancelButton()->IsUsable(); }));
     EXPECT_THAT(TextsOn(*search), Contains(opponent));

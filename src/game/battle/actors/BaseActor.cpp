@@ -47,7 +47,7 @@ float BaseActor::ApplyDamage(const DamageData& damage) {
         return 0.0f;
     }
     const bool isCritical = damage.IsCritical();
-    const float factor = isCritical ? ConfigsData::GetGameConfig()->CriticalDamageMultiplier : 1.0f;
+    const float factor = isCritical ? ConfigsData::GameConfig()->CriticalDamageMultiplier : 1.0f;
     const int fullDamage = TruncateToInt(factor * static_cast<float>(damage.DamageValue()));
     const int targetDamage = std::max(fullDamage - _actorStats->Armor(), 0);
     const int applied = std::min(targetDamage, _health.CurrentHealth());
@@ -87,7 +87,7 @@ void BaseActor::Suicide() {
 }
 
 float BaseActor::AHLMultiplier() {
-    return ConfigsData::GetGameConfig()->GrowthAt(Service::Battle().PlayerCastle()->AHL());
+    return ConfigsData::GameConfig()->GrowthAt(Service::Battle().PlayerCastle()->AHL());
 }
 
 void BaseActor::ShowDamageText(const DamageData& /*damage*/, int targetDamage, bool wasCritical) {

@@ -23,7 +23,7 @@ constexpr float kRestingHeight = 0.1f;
 } // namespace
 
 void DropExperienceOrb(const Template<>& orbPrefab, Vec3 origin, int unitTeamId) {
-    const BattleServiceConfig& config = *ConfigsData::GetBattleServiceConfig();
+    const BattleServiceConfig& config = *ConfigsData::BattleServiceConfig();
     const Ref<Transform> level = Service::Level().CurrentLevelContainer()->GetTransform();
 
     // One draw to a statement, since the order of operands is the compiler's choice.

@@ -91,7 +91,7 @@ void HeroActor::OnDestroy() {
 }
 
 void HeroActor::OpenRareSkills(const SkillData& latestSkill) {
-    const int threshold = ConfigsData::GetGameConfig()->MinLevelForEpicSkills;
+    const int threshold = ConfigsData::GameConfig()->MinLevelForEpicSkills;
     const bool isPlayers = TeamId() == Service::Battle().PlayerCastle()->TeamId();
     if (_skilledLevel == threshold) {
         isPlayers ? Service::Skills().AddAscensionSkills(*_heroData) : AddAscensionSkills.Raise(*_heroData);

@@ -17,7 +17,7 @@ namespace {
 bool Qualifies(const SkillData& skill, const HeroActor& hero) {
     const bool mustBeEarned = skill.ItemRarity == ItemRarity::Epic || skill.ItemRarity == ItemRarity::Ascension;
     return skill.RequiredGameLevel <= Service::Level().CurrentLevelNo() &&
-           (!mustBeEarned || hero.SkilledLevel() >= ConfigsData::GetGameConfig()->MinLevelForEpicSkills);
+           (!mustBeEarned || hero.SkilledLevel() >= ConfigsData::GameConfig()->MinLevelForEpicSkills);
 }
 
 } // namespace

@@ -69,22 +69,22 @@ public:
     static Config<WalletConfig> Wallet() { return Instance()._wallet; }
     static Config<WindowsConfig> Windows() { return Instance()._windows; }
 
-    static Config<BattleServiceConfig> GetBattleServiceConfig() { return Instance()._battleService; }
-    static Config<ColorConfig> GetColorConfig() { return Instance()._color; }
-    static Config<GameConfig> GetGameConfig() { return Instance()._game; }
-    static Config<NarrativeGlobalConfig> GetNarrativeGlobalConfig() { return Instance()._narrative; }
-    static Config<PlayersInfoConfig> GetPlayersInfoConfig() { return Instance()._playersInfo; }
-    static Config<StatsConfig> GetStatsConfig() { return Instance()._stats; }
-    static Config<TrophyRoadConfig> GetTrophyRoadConfig() { return Instance()._trophyRoad; }
+    static Config<game::BattleServiceConfig> BattleServiceConfig() { return Instance()._battleService; }
+    static Config<game::ColorConfig> ColorConfig() { return Instance()._color; }
+    static Config<game::GameConfig> GameConfig() { return Instance()._game; }
+    static Config<game::NarrativeGlobalConfig> NarrativeGlobalConfig() { return Instance()._narrative; }
+    static Config<game::PlayersInfoConfig> PlayersInfoConfig() { return Instance()._playersInfo; }
+    static Config<game::StatsConfig> StatsConfig() { return Instance()._stats; }
+    static Config<game::TrophyRoadConfig> TrophyRoadConfig() { return Instance()._trophyRoad; }
 
     static Configs<NarrativeDialogConfig> NarrativeDialogConfigs() { return Instance()._narrativeDialogs; }
     static Configs<SkillData> SkillsConfigs() { return Instance()._skills; }
     static Configs<TutorialDataConfig> TutorialConfigs() { return Instance()._tutorials; }
 
     // Start-up loads none of these three: their features are switched off.
-    static Config<LootboxesServiceConfig> GetLootboxesServiceConfig() { return Instance()._lootboxesService; }
+    static Config<game::LootboxesServiceConfig> LootboxesServiceConfig() { return Instance()._lootboxesService; }
     static Configs<LootboxConfig> LootboxConfigs() { return Instance()._lootboxes; }
-    static Config<TooltipConfig> GetTooltipConfig() { return Instance()._tooltip; }
+    static Config<game::TooltipConfig> TooltipConfig() { return Instance()._tooltip; }
 
     // For whoever switches those features on.
     static engine::Task<> LoadLootboxConfigs();
@@ -107,24 +107,24 @@ private:
     Config<AppConfig> _abWrapperTestConfig;
     Config<AppConfig> _app;
     Config<AudiosConfig> _audios;
-    Config<BattleServiceConfig> _battleService;
+    Config<game::BattleServiceConfig> _battleService;
     Config<CameraConfig> _camera;
-    Config<ColorConfig> _color;
+    Config<game::ColorConfig> _color;
     Config<DebugItemsConfig> _debugItems;
     Config<FeedbackConfig> _feedbacks;
-    Config<GameConfig> _game;
+    Config<game::GameConfig> _game;
     Config<JoystickConfig> _joystick;
     Config<LevelFunnelConfig> _levelFunnel;
-    Config<LootboxesServiceConfig> _lootboxesService;
-    Config<NarrativeGlobalConfig> _narrative;
+    Config<game::LootboxesServiceConfig> _lootboxesService;
+    Config<game::NarrativeGlobalConfig> _narrative;
     Config<PlayerConfig> _player;
-    Config<PlayersInfoConfig> _playersInfo;
+    Config<game::PlayersInfoConfig> _playersInfo;
     Config<PoolConfig> _pool;
     Config<RarityConfig> _rarity;
     Config<ServerTimeConfig> _serverTime;
-    Config<StatsConfig> _stats;
-    Config<TooltipConfig> _tooltip;
-    Config<TrophyRoadConfig> _trophyRoad;
+    Config<game::StatsConfig> _stats;
+    Config<game::TooltipConfig> _tooltip;
+    Config<game::TrophyRoadConfig> _trophyRoad;
     Config<TutorialConfig> _tutorial;
     Config<UpgradesConfig> _upgrades;
     Config<WalletConfig> _wallet;

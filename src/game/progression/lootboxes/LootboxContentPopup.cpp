@@ -63,7 +63,7 @@ void LootboxContentPopup::Setup(LootboxSlot& slot) {
 }
 
 int LootboxContentPopup::SkipPrice() const {
-    return ConfigsData::GetLootboxesServiceConfig()->GetSkipSecondsCost(_lootboxSlot->SecondsLeft());
+    return ConfigsData::LootboxesServiceConfig()->GetSkipSecondsCost(_lootboxSlot->SecondsLeft());
 }
 
 void LootboxContentPopup::ShowCountdown() {

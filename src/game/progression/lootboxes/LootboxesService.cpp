@@ -16,7 +16,7 @@ namespace {
 constexpr int kMaxDraws = 101;
 
 const LootboxesServiceConfig& Config() {
-    return *ConfigsData::GetLootboxesServiceConfig();
+    return *ConfigsData::LootboxesServiceConfig();
 }
 
 /// One result for each kind, in the order in which the kinds first come up.

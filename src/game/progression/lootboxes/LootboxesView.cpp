@@ -75,7 +75,7 @@ void LootboxesView::SpawnSlots() {
         child->Object().Destroy();
     }
     _slots.clear();
-    for (int index = 0; index < ConfigsData::GetLootboxesServiceConfig()->SlotCount; ++index) {
+    for (int index = 0; index < ConfigsData::LootboxesServiceConfig()->SlotCount; ++index) {
         _slots.push_back(Instantiate(lootboxSlotViewPrefab, slotsParent));
         _slots.back()->Setup(Service::Lootboxes().Slots().at(index));
     }

@@ -37,7 +37,7 @@ void WinStreakIndicatorsView::Describe(Fields<WinStreakIndicatorsView>& fields) 
 
 void WinStreakIndicatorsView::OnCreate() {
     DestroyAllChildren(*pointsParent);
-    for (int i = 0; i < ConfigsData::GetLootboxesServiceConfig()->WinsCountToRecieveLootbox; ++i) {
+    for (int i = 0; i < ConfigsData::LootboxesServiceConfig()->WinsCountToRecieveLootbox; ++i) {
         _winStreakIndicators.push_back(Instantiate(winStreakPointPrefab, pointsParent));
     }
     SetWinStreak(0);

@@ -15,7 +15,7 @@ namespace {
 constexpr int kMinEnemyTrophies = 25;
 
 const PlayersInfoConfig& Config() {
-    return *ConfigsData::GetPlayersInfoConfig();
+    return *ConfigsData::PlayersInfoConfig();
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 const std::vector<TrophyRoadRewardData>& Rewards() {
-    return ConfigsData::GetTrophyRoadConfig()->Rewards;
+    return ConfigsData::TrophyRoadConfig()->Rewards;
 }
 
 std::vector<int> HeroRewardIds() {

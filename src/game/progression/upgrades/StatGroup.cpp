@@ -51,7 +51,7 @@ StatDisplayData StatTable::GetDisplayedData(int level, bool onlyDelta, int targe
         return {};
     }
     const IStat* target = onlyDelta ? GetByLevel(std::clamp(targetDeltaLevel, 0, MaxLevel() - 1) + 1) : nullptr;
-    return GetByLevel(level)->GetDisplayedData(target, ConfigsData::GetStatsConfig()->GetStatViewData(typeid(*this)));
+    return GetByLevel(level)->GetDisplayedData(target, ConfigsData::StatsConfig()->GetStatViewData(typeid(*this)));
 }
 
 bool StatTable::RequireLevel(int level) const {

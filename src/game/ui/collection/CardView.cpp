@@ -53,7 +53,7 @@ void CardView::SetReadyToUpgrade(bool isReady, bool /*isUnlocked*/) {
 
 void CardView::SetRarity(ItemRarity rarity) {
     for (const Ref<Image>& image : rarityImages) {
-        image->SetColor(ConfigsData::GetColorConfig()->GetRarityColor(rarity));
+        image->SetColor(ConfigsData::ColorConfig()->GetRarityColor(rarity));
     }
 }
 

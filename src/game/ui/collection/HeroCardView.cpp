@@ -30,7 +30,7 @@ const DamageValueStatGroup& DamageOf(const HeroData& hero) {
 
 /// With what the next level adds, if there is one.
 std::string DamageText(const DamageValueStatGroup& table, int level) {
-    const std::string& sprite = ConfigsData::GetStatsConfig()->GetStatViewData<DamageValueStatGroup>()->TextSpriteId;
+    const std::string& sprite = ConfigsData::StatsConfig()->GetStatViewData<DamageValueStatGroup>()->TextSpriteId;
     const int damage = table.GetByLevel(std::min(level, table.MaxLevel()))->Value;
     return level < table.MaxLevel()
                ? fmt::format("{}{} + {}", sprite, damage, table.GetByLevel(level + 1)->Value - damage)

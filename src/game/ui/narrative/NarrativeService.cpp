@@ -18,7 +18,7 @@ NarrativeService& Service::Narrative() {
 }
 
 NarrativeService::NarrativeService() {
-    GameObject& overlay = Instantiate(ConfigsData::GetNarrativeGlobalConfig()->NarrativeViewPrefab)->Object();
+    GameObject& overlay = Instantiate(ConfigsData::NarrativeGlobalConfig()->NarrativeViewPrefab)->Object();
     overlay.KeepAcrossScenes();
     _events = overlay.GetComponent<NarrativeEvents>();
 }

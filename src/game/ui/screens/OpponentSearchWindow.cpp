@@ -43,7 +43,7 @@ void OpponentSearchWindow::StartSearch() {
     playerProfile->SetUpInfo(Service::PlayersInfo().PlayerProfileData);
     fightTitle->SetActive(false);
     enemyProfile->Object().SetActive(false);
-    _currentSearchTime = FromRange(ConfigsData::GetPlayersInfoConfig()->OpponentSearchTime);
+    _currentSearchTime = FromRange(ConfigsData::PlayersInfoConfig()->OpponentSearchTime);
     Service::Timer().AddDelayListener({this, &OpponentSearchWindow::SearchTimeDelayListener}, _currentSearchTime);
 }
 
@@ -61,7 +61,7 @@ void OpponentSearchWindow::SearchTimeDelayListener() {
 Task<> OpponentSearchWindow::LeaveForBattle() {
     co_await Delay(fadeDelay);
     Fade();
-    if (const float wait = ConfigsData::GetPlayersInfoConfig()->OpponentSearchFadeOutDuration; wait > 0.0f) {
+    if (const float wait = ConfigsData::PlayersInfoConfig()->OpponentSearchFadeOutDuration; wait > 0.0f) {
         Service::Timer().AddDelayListener({this, &OpponentSearchWindow::TransitionDelayListener}, wait);
     } else {
         TransitionDelayListener();
@@ -70,7 +70,7 @@ Task<> OpponentSearchWindow::LeaveForBattle() {
 
 void OpponentSearchWindow::Fade() {
     TweenFade(canvasGroup, 0.0f, fadeDuration)
-        .SetDelay(ConfigsData::GetPlayersInfoConfig()->OpponentSearchFadeOutDuration)
+        .SetDelay(ConfigsData::PlayersInfoConfig()->OpponentSearchFadeOutDuration)
         .OnComplete({this, &Window::Close});
 }
 

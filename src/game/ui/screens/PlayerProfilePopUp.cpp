@@ -35,7 +35,7 @@ void PlayerProfilePopUp::OnWindowOpened() {
 
 void PlayerProfilePopUp::CreateAvatarElements() {
     _currentAvatarIndex = Service::PlayersInfo().AvatarIndex;
-    for (const Sprite* avatar : ConfigsData::GetPlayersInfoConfig()->AvatarSprites()) {
+    for (const Sprite* avatar : ConfigsData::PlayersInfoConfig()->AvatarSprites()) {
         const int index = static_cast<int>(_avatarElements.size());
         const Ref<AvatarElement> element = Instantiate(avatarElementPrefab, avatarGrid);
         element->SetUp(avatar, index == _currentAvatarIndex);

@@ -26,7 +26,7 @@ bool Fits(const Text& label) {
 /// Literally, on one line, and cut short if it does not fit even at the label's smallest size.
 void ShowName(Text& label, const std::string& name) {
     const bool isBlank = name.find_first_not_of(' ') == std::string::npos;
-    std::u32string shown = DecodeUtf8(isBlank ? ConfigsData::GetPlayersInfoConfig()->PlayerName : name);
+    std::u32string shown = DecodeUtf8(isBlank ? ConfigsData::PlayersInfoConfig()->PlayerName : name);
     shown.resize(std::min(shown.size(), kLongestShownName));
     std::ranges::replace(shown, U'\n', U' ');
     label.SetLiteral(true);

@@ -71,7 +71,7 @@ void SkillCardView::OnFirstRun() {
 
 void SkillCardView::ShowRarity() {
     rarityText->SetText(EnumName(_skillData->ItemRarity));
-    rarityTab->SetColor(ConfigsData::GetColorConfig()->GetRarityColor(_skillData->ItemRarity));
+    rarityTab->SetColor(ConfigsData::ColorConfig()->GetRarityColor(_skillData->ItemRarity));
 }
 
 void SkillCardView::ShowHero() {

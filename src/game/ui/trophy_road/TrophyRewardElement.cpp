@@ -73,7 +73,7 @@ void TrophyRewardElement::ShowReward() {
     if (reward.rewardType == TrophyRoadRewardType::HeroUnlock) {
         rewardIcon->SetSprite(reward.hero->Icon());
     } else if (reward.rewardType == TrophyRoadRewardType::Currency) {
-        rewardIcon->SetSprite(ConfigsData::GetTrophyRoadConfig()->CoinRewardIcon);
+        rewardIcon->SetSprite(ConfigsData::TrophyRoadConfig()->CoinRewardIcon);
         rewardAmount->SetText(std::to_string(reward.amount));
     }
 }

@@ -25,7 +25,7 @@ constexpr float kPauseAfterScroll = 0.5f;
 constexpr float kSegmentTime = 1.0f;
 
 const std::vector<TrophyRoadRewardData>& Rewards() {
-    return ConfigsData::GetTrophyRoadConfig()->Rewards;
+    return ConfigsData::TrophyRoadConfig()->Rewards;
 }
 
 int LastRewardId() {

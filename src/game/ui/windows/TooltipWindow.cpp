@@ -35,7 +35,7 @@ void TooltipWindow::Setup(Transform& target) {
 
 Vec3 TooltipWindow::GetTooltipPosition(const Transform& target) {
     const Vec2 onScreen = Service::Camera().Camera()->WorldToScreen(target.Position());
-    return Vec3(onScreen, 0.0f) + ConfigsData::GetTooltipConfig()->TooltipOffset;
+    return Vec3(onScreen, 0.0f) + ConfigsData::TooltipConfig()->TooltipOffset;
 }
 
 void TooltipWindow::ShiftTooltipPosition() {

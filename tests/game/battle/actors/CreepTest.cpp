@@ -119,7 +119,7 @@ TEST_F(CreepTest, MultipliersRoundEachStatDown) {
     EXPECT_EQ(creep->GetActorStats().Armor(), 1);
 
     creep->ApplyAHLMultiplier();
-    const float factor = 1.0f + 2.0f * ConfigsData::GetGameConfig()->CreepStatMultiplier;
+    const float factor = 1.0f + 2.0f * ConfigsData::GameConfig()->CreepStatMultiplier;
     EXPECT_EQ(creep->GetHealth().MaxHealth(), FloorToInt(15.0f * factor));
 }
 

@@ -31,7 +31,7 @@ TEST_F(DamageTest, ArmourIsTakenOffAHitAndNeverHeals) {
 
 TEST_F(DamageTest, ACriticalHitIsMultipliedBeforeArmourWhenTheRollIsBelowTheChance) {
     const auto creep = SpawnCreep({.health = 100'000, .armour = 2});
-    const float critical = std::trunc(7.0f * ConfigsData::GetGameConfig()->CriticalDamageMultiplier) - 2.0f;
+    const float critical = std::trunc(7.0f * ConfigsData::GameConfig()->CriticalDamageMultiplier) - 2.0f;
     const auto countCriticals = [&](int chance) {
         int criticals = 0;
         for (int i = 0; i < 600; ++i) {
