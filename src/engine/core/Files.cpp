@@ -1,5 +1,6 @@
 #include "engine/core/Files.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/OpenFile.h"
 
 namespace engine {
@@ -55,6 +56,20 @@ void WriteFileAtomically(const fs::path& path, std::string_view content, const f
     }
     // The rename is on the disk only once the folder is.
     steps.Sync(folder);
+}
+
+void WriteFailureLog::Failed(const fs::filesystem_error& error) {
+    if (error.what() != _reason) {
+        _reason = error.what();
+        Log().Error("{}: {}", _failure, _reason);
+    }
+}
+
+void WriteFailureLog::Succeeded() {
+    if (!_reason.empty()) {
+        _reason.clear();
+        Log().Info("{}", _recovery);
+    }
 }
 
 fs::path SetFileAside(const fs::path& path) {

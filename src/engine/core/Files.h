@@ -27,6 +27,23 @@ public:
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
                          const std::filesystem::path& backup = {}, const FileSteps& steps = FileSteps());
 
+/// Logs the writes of a file that is written again and again. A full or read-only disk fails every one of them, so a
+/// failure is an error only when it starts or its reason changes, and the end of it is noted once.
+class WriteFailureLog {
+public:
+    /// `failure` begins each error ("The game could not be saved"); `recovery` is said when a write works again.
+    WriteFailureLog(std::string failure, std::string recovery)
+        : _failure(std::move(failure)), _recovery(std::move(recovery)) {}
+
+    void Failed(const std::filesystem::filesystem_error& error);
+    void Succeeded();
+
+private:
+    std::string _failure;
+    std::string _recovery;
+    std::string _reason; ///< Of the failures going on, if any.
+};
+
 /// Renames a damaged file to a free name beside it ("Name.ext.damaged", "Name.ext.damaged2"), which is returned.
 std::filesystem::path SetFileAside(const std::filesystem::path& path);
 

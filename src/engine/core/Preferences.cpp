@@ -68,15 +68,16 @@ void PreferenceStore::Read() {
     }
 }
 
-void PreferenceStore::Write() const {
+void PreferenceStore::Write() {
     auto document = nlohmann::json::object();
     for (const auto& [key, value] : _entries) {
         document[key] = std::visit([](const auto& plain) { return nlohmann::json(plain); }, value);
     }
     try {
         WriteFileAtomically(_file, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+        _writeFailures.Succeeded();
     } catch (const std::filesystem::filesystem_error& error) {
-        Log().Error("The preferences could not be written: {}", error.what());
+        _writeFailures.Failed(error);
     }
 }
 

@@ -7,12 +7,14 @@
 #include <variant>
 
 #include "engine/core/Ambient.h"
+#include "engine/core/Files.h"
 
 namespace engine {
 
 /// Small values that outlast a run, kept in one JSON file.
 ///
-/// Every change is written at once and atomically; a write that fails is logged, and the value holds for this run.
+/// Every change is written at once and atomically; a write that fails is logged (once for failures in a row), and the
+/// value holds for this run.
 /// An entry that is absent or of another type reads as the fallback. A damaged file is set aside and read as empty.
 class PreferenceStore {
 public:
@@ -44,10 +46,11 @@ private:
 
     void Set(std::string_view key, Value value);
     void Read();
-    void Write() const;
+    void Write();
 
     std::filesystem::path _file;
     std::map<std::string, Value, std::less<>> _entries;
+    WriteFailureLog _writeFailures{"The preferences could not be written", "The preferences are written again"};
 };
 
 inline PreferenceStore& Preferences() {

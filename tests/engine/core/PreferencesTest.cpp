@@ -41,6 +41,7 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndReadAsEmpty) {
 TEST_F(PreferencesTest, AFailedWriteIsLoggedAndTheValueHoldsForTheRun) {
     WriteFileAtomically(options.dataFolder, "a file where the folder should be");
     Preferences().SetInt("a", 1);
+    Preferences().SetInt("b", 2);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be written")));
     EXPECT_EQ(Preferences().GetInt("a"), 1);
 }

@@ -137,9 +137,10 @@ bool SaveService::WriteContainers(std::string_view saveName) {
     try {
         SetUnusableFilesAside();
         WriteFileAtomically(GetFilePath(saveName), SerializeSave(_saveContainers), GetBackupPath(saveName));
+        _writeFailures.Succeeded();
         return true;
     } catch (const fs::filesystem_error& error) {
-        Log().Error("The game could not be saved: {}", error.what());
+        _writeFailures.Failed(error);
         return false;
     }
 }

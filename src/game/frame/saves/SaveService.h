@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/core/Files.h"
 #include "engine/core/Ref.h"
 #include "game/frame/saves/ISaveable.h"
 #include "game/frame/services/Service.h"
@@ -40,7 +41,8 @@ public:
     const SaveData* TryGetSaveData(const ISaveable& saveable) const;
     void RemoveSaveData(const ISaveable& saveable);
 
-    /// False when the file could not be written: that is logged, the old save is whole, and play may go on.
+    /// False when the file could not be written: the old save is whole, and play may go on. Failures in a row, as on
+    /// a full disk, are logged once.
     /// During `LoadGame` it only takes note, and the save is written once every saveable has loaded.
     bool SaveGame(std::string_view saveName);
     engine::Task<bool> SaveGameAsync(std::string saveName);
@@ -64,6 +66,7 @@ private:
     std::vector<std::filesystem::path> _unusableFiles;
     std::vector<std::string> _savesAskedForDuringLoad;
     bool _isLoading = false;
+    engine::WriteFailureLog _writeFailures{"The game could not be saved", "The game is saved again"};
 };
 
 } // namespace game

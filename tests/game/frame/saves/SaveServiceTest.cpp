@@ -104,21 +104,28 @@ TEST_F(SaveServiceTest, AnUnusableSaveIsSetAsideUnharmedAndTheBackupTakesOver) {
 }
 
 TEST_F(SaveServiceTest, OnAFullDiskTheSaveFailsAndTheLastOneStaysWhole) {
-    SaveDay(3);
-    {
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit tiny{100, usual.rlim_max};
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        const ScopeExit restore([&] {
-            setrlimit(RLIMIT_FSIZE, &usual);
-            std::signal(SIGXFSZ, handler);
-        });
-        setrlimit(RLIMIT_FSIZE, &tiny);
-        EXPECT_FALSE(SaveDay(4));
+    int lastSaved = 3;
+    SaveDay(lastSaved);
+    for (int spell = 0; spell < 2; ++spell) {
+        {
+            rlimit usual{};
+            getrlimit(RLIMIT_FSIZE, &usual);
+            const rlimit tiny{100, usual.rlim_max};
+            const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+            const ScopeExit restore([&] {
+                setrlimit(RLIMIT_FSIZE, &usual);
+                std::signal(SIGXFSZ, handler);
+            });
+            setrlimit(RLIMIT_FSIZE, &tiny);
+            EXPECT_FALSE(SaveDay(4));
+            EXPECT_FALSE(SaveDay(5));
+        }
+        // A disk that stays full is said once, and so is the end of it.
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
+        EXPECT_EQ(LoadDay(), lastSaved);
+        EXPECT_TRUE(SaveDay(lastSaved = 6));
+        EXPECT_THAT(TakeLog(LogLevel::Info), testing::Contains("The game is saved again"));
     }
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
-    EXPECT_EQ(LoadDay(), 3);
 }
 
 TEST_F(SaveServiceTest, DeletingASaveTakesItsBackupAndThePreferencesAlong) {
