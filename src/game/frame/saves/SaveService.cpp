@@ -89,7 +89,11 @@ void SaveService::LoadGame(std::string_view saveName) {
         containers = ReadContainers(GetBackupPath(saveName));
     }
     _saveContainers = std::move(containers).value_or(SaveContainers());
-    RunGuarded("setting a damaged save aside", [this] { SetUnusableFilesAside(); });
+    try {
+        SetUnusableFilesAside();
+    } catch (const fs::filesystem_error& error) {
+        Log().Error("The damaged save cannot be set aside, and nothing is saved until it can be: {}", error.what());
+    }
 
     {
         _isLoading = true;
