@@ -131,6 +131,19 @@ TEST_F(LobbyTest, TheProfileKeepsWhatWasTypedAndPickedAndNothingElse) {
     EXPECT_EQ(Service::PlayersInfo().AvatarIndex, 2);
 }
 
+TEST_F(LobbyTest, AQuitWithTheProfileOpenKeepsWhatWasTypedAndPicked) {
+    EnterLobby();
+    ASSERT_TRUE(Tap<ProfileButton>());
+    RunFor(0.5f);
+    ASSERT_TRUE(driver.Fill(First<InputField>(), "Robin"));
+    ASSERT_TRUE(driver.Tap(TheWorld().FindAll<AvatarElement>().at(2)->GetButton()));
+
+    Relaunch();
+    Start();
+    EXPECT_EQ(Service::PlayersInfo().PlayerName, "Robin");
+    EXPECT_EQ(Service::PlayersInfo().AvatarIndex, 2);
+}
+
 TEST_F(LobbyTest, TheBadgeMakesSenseOfAnyName) {
     EnterLobby();
     const auto shown = [](const std::string& name) {

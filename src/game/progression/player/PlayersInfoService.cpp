@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/frame/configs/ConfigsData.h"
+#include "game/frame/saves/SaveService.h"
 #include "game/frame/tools/EnumerableRandomExtensions.h"
 #include "game/progression/currencies/WalletService.h"
 #include "game/progression/player/PlayersInfoConfig.h"
@@ -55,6 +56,8 @@ void PlayersInfoService::ChangePlayerName(const std::string& name) {
     PlayerName = name;
     PlayerProfileData.nameString = name;
     OnNameChange.Raise(name);
+    // At once, as a quit closes no window.
+    Service::Save().SaveGame(kDefaultSave);
 }
 
 void PlayersInfoService::ChangePlayerAvatar(int avatarIndex) {
@@ -65,6 +68,7 @@ void PlayersInfoService::ChangePlayerAvatar(int avatarIndex) {
     PlayerProfileData.profileIcon = Config().GetAvatarIconAtIndex(avatarIndex);
     OnAvatarChange.Raise();
     Log().Info("SAVE AVATAR");
+    Service::Save().SaveGame(kDefaultSave);
 }
 
 std::vector<Saveable> PlayersInfoService::SaveableProperties() {
