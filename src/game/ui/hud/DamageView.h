@@ -65,7 +65,7 @@ private:
 
     // Nothing reads these four.
     float hideTweenDelay = 0.4f;
-    TweenSettings<float> punchAnimationParams;
+    TweenSettings<float> punchAnimationParams{{.duration = 0.2f, .ease = engine::Ease::OutQuad}, 0.15f};
     engine::Tween moveTween;
     engine::Ref<engine::WorldDrawable> fontRenderer;
 
