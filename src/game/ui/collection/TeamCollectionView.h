@@ -10,8 +10,6 @@ public:
     /// A pick. Picking the same card again takes it back.
     void SwitchHero(engine::Ref<HeroCardView> heroCard);
 
-    bool IsPickPending() const { return bool(_heroCardA); }
-
     /// Forgets the first pick, if one is pending.
     void EndSwap();
 
