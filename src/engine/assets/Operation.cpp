@@ -1,5 +1,7 @@
 #include "engine/assets/Operation.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/ObjectPath.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/scene/GameObject.h"

@@ -1,5 +1,6 @@
 #include "engine/platform/Process.h"
 
+#include <array>
 #include <csignal>
 #include <cstring>
 

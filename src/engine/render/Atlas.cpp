@@ -1,5 +1,7 @@
 #include "engine/render/Atlas.h"
 
+#include <span>
+
 #include "engine/art/Drawing.h"
 #include "engine/core/Files.h"
 

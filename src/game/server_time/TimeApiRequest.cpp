@@ -1,5 +1,6 @@
 #include "game/server_time/TimeApiRequest.h"
 
+#include <array>
 #include <charconv>
 #include <sstream>
 

@@ -1,5 +1,7 @@
 #include "game/progression/quests/BaseQuestListener.h"
 
+#include <fmt/format.h>
+
 #include "game/frame/tools/EnumerableRandomExtensions.h"
 #include "game/progression/currencies/WalletService.h"
 
