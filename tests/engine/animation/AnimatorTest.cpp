@@ -40,7 +40,7 @@ protected:
     AnimatorTest() { Types().AddComponents<Striker>(); }
 
     std::string WriteController(std::string_view yaml) {
-        const std::string path = fmt::format("Controller{}", ++_controllers);
+        std::string path = fmt::format("Controller{}", ++_controllers);
         WriteContent(path + ".yaml", fmt::format("type: AnimatorController\n{}", yaml));
         return path;
     }

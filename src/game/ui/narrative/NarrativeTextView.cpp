@@ -78,7 +78,7 @@ std::string NarrativeTextView::PreprocessText(std::string_view input) {
 
 std::string NarrativeTextView::BuildRevealedText(int visibleCount) const {
     const auto split = static_cast<std::size_t>(std::clamp(visibleCount, 0, static_cast<int>(_strippedText.size())));
-    const std::string shown = EncodeUtf8(_strippedText.substr(0, split));
+    std::string shown = EncodeUtf8(_strippedText.substr(0, split));
     const std::u32string hidden = _strippedText.substr(split);
     if (hidden.empty()) {
         return shown;

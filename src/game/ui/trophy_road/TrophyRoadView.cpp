@@ -133,7 +133,7 @@ Tween TrophyRoadView::TweenSegment(int rewardId, int from, int to, bool reachesR
         return DelayedCall(this, 0.0f, [this, rewardId] { rewardElements[rewardId]->PlayReachedAnim(); });
     }
     const auto show = [this](float fill) { SetFill(fill); };
-    const Tween segment = TweenValue(this, FillAt(from), FillAt(to), kSegmentTime, show).SetEase(Ease::InOutSine);
+    Tween segment = TweenValue(this, FillAt(from), FillAt(to), kSegmentTime, show).SetEase(Ease::InOutSine);
     if (reachesReward) {
         segment.OnComplete([this, rewardId] {
             SetupElement(rewardId, true);
