@@ -56,7 +56,7 @@ Rig::Rig(const AnimatorController& controller, const GameObject& root) : _sprite
 
 void Rig::Show(std::span<const Vec4> pose) {
     for (Binding& binding : _bindings) {
-        const Vec4 value = pose[binding.channel];
+        const Vec4& value = pose[binding.channel];
         const GameObject* branch = binding.branch.Get();
         if (binding.shown != value && (branch == nullptr || branch->IsActive())) {
             binding.shown = value;
