@@ -33,6 +33,7 @@ Process::Process(std::vector<std::string> command, std::string_view input) {
     }
 
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) {
         arguments.push_back(word.data());
     }
