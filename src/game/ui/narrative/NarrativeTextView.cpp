@@ -68,7 +68,7 @@ std::string NarrativeTextView::PreprocessText(std::string_view input) {
         std::u32string closing;
         for (const std::u32string& tag : openTags) {
             output += tag;
-            closing = U"</" + tag.substr(1) + closing;
+            closing.insert(0, U"</" + tag.substr(1));
         }
         output += characters[i] + closing;
         _strippedText += characters[i];
