@@ -51,7 +51,7 @@ float CrowdGrid::PushOn(int index, Vec2 side) const {
 
 std::size_t CrowdGrid::SlotOf(Vec2Int cell) {
     const Vec2Int wrapped = cell & (kCellsPerSide - 1);
-    return static_cast<std::size_t>(wrapped.y * kCellsPerSide + wrapped.x);
+    return static_cast<std::size_t>(wrapped.y) * kCellsPerSide + static_cast<std::size_t>(wrapped.x);
 }
 
 } // namespace engine
