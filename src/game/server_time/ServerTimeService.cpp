@@ -174,7 +174,7 @@ DateTime ServerTimeService::BaseTime() const {
 }
 
 int ServerTimeService::AdditionalSeconds() const {
-    return Preferences().GetInt(Key);
+    return Preferences().GetInt(kAdditionalTimeKey);
 }
 
 } // namespace game

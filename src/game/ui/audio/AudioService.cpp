@@ -45,8 +45,8 @@ void AudioService::Unmute() {
 }
 
 void AudioService::SetMasterVolume(float musicVolume, float soundsVolume) {
-    _soundsVolume = (1.0f - soundsVolume) * MinVolume;
-    _musicVolume = (1.0f - musicVolume) * MinVolume;
+    _soundsVolume = (1.0f - soundsVolume) * kMinVolume;
+    _musicVolume = (1.0f - musicVolume) * kMinVolume;
     const AudioMixer& mixer = *ConfigsData::Audios()->Mixer;
     Sound().SetLevel(mixer.Group(kMusicGroup), _musicVolume);
     Sound().SetLevel(mixer.Group(kSoundGroup), _soundsVolume);
