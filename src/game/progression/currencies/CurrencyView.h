@@ -13,8 +13,6 @@ class CurrencyView final : public engine::Component {
 public:
     static void Describe(engine::Fields<CurrencyView>& fields);
 
-    CurrencyType GetCurrencyType() const { return _currencyType; }
-
     /// Where flying pieces of this currency land.
     engine::Ref<engine::RectTransform> FlyingCurrencyTarget() const { return flyingCurrencyTarget; }
 
