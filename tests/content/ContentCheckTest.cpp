@@ -27,6 +27,18 @@ TEST_F(ContentCheckTest, EveryFaultyFileIsNamedOnceHoweverManyReferToIt) {
                                           ContainsRegex("^content/Templates/Stray.yaml:2: .*NoSuchThing")));
 }
 
+TEST_F(ContentCheckTest, ARenamedPictureIsReportedBothAsMissingAndAsUnused) {
+    const std::string skill = "Configs/Skills/WrenBodkin.yaml";
+    const std::string shipped = ReadFile(options.contentFolders.back() / skill);
+    WriteContent(skill, std::regex_replace(shipped, std::regex("Art/Skills/WrenBodkin"), "Art/Skills/Bodkin"));
+    WriteContent("Art/Effects/Stray.svg", ReadFile(options.contentFolders.back() / "Art/Effects/Spark.svg"));
+    playtest::CheckContent();
+    EXPECT_THAT(TakeErrors(),
+                testing::UnorderedElementsAre(ContainsRegex("WrenBodkin.yaml:[0-9]+: .*Art/Skills/Bodkin"),
+                                              ContainsRegex("Skills/WrenBodkin.svg: nothing uses it"),
+                                              ContainsRegex("Effects/Stray.svg: nothing uses it")));
+}
+
 TEST_F(ContentCheckTest, WhatWouldHangOrCrashABattleDoesNotLoad) {
     const auto level = [](std::string_view wave) {
         return fmt::format("type: LevelData\nlevelContainerPrefab: Templates/Levels/Snow\nWaves: [{}]", wave);

@@ -82,7 +82,9 @@ void Problems::AddAt(const std::string& path, std::string_view field, std::strin
 int CheckContent() {
     Problems problems;
     const int files = LoadFiles<AudioClip, Sprite, TextAsset, VideoClip>(problems) + LoadData(problems);
-    if (problems.IsEmpty()) {
+    const bool loads = problems.IsEmpty();
+    Attempt(problems, "content", [&] { CheckArt(problems); });
+    if (loads) {
         for (const Rule rule : kRules) {
             Attempt(problems, "content", [&] { rule(problems); });
         }

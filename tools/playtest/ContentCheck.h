@@ -31,8 +31,9 @@ private:
     std::set<std::string> _problems;
 };
 
-/// Loads every asset and copies every template of the running engine, which must know the game's classes. If all that
-/// is sound, it goes on to the rules of `content_rules/`. Returns the number of files.
+/// Loads every asset and copies every template of the running engine, which must know the game's classes, and looks
+/// for art that nothing uses. If all that is sound, it goes on to the other rules of `content_rules/`. Returns the
+/// number of files.
 int CheckContent();
 
 } // namespace playtest

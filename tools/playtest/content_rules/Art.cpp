@@ -21,7 +21,11 @@ void CheckArt(Problems& problems) {
     // The program itself names its icon.
     std::set<std::string> named{"Art/WindowIcon"};
     for (const std::string& path : Assets().List("", AssetStore::kDataExtension)) {
-        CollectWords(*Assets().FindDocument(path), named);
+        // A file that does not parse has been reported by the loading already.
+        try {
+            CollectWords(*Assets().FindDocument(path), named);
+        } catch (const DataError&) {
+        }
     }
     for (const std::string& path : Assets().List("", Sprite::kExtension)) {
         if (!named.contains(path) && !named.contains(path.substr(0, path.rfind('/')))) {

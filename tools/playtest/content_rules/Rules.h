@@ -5,8 +5,9 @@
 #include "playtest/ContentCheck.h"
 
 // What the game demands of its content beyond what a class's `Describe` can say: how assets must fit each other, and
-// what would strand a player. A family of rules is one file here, and an entry in the list below. Rules run only on
-// content that loads, and without any service.
+// what would strand a player. A family of rules is one file here, and an entry in the list below. Those rules run only
+// on content that loads, and without any service; the art rule reads no more than the text of the files, so it runs
+// whatever else is wrong, and a picture that went missing is reported together with the one that it left unused.
 
 namespace game {
 class UpgradesConfig;
@@ -18,6 +19,7 @@ namespace playtest {
 const game::UpgradesConfig& LoadUpgrades();
 
 void CheckArt(Problems& problems);
+
 void CheckHeroes(Problems& problems);
 void CheckLevels(Problems& problems);
 void CheckSkills(Problems& problems);
@@ -26,7 +28,10 @@ void CheckTrophyRoad(Problems& problems);
 using Rule = void (*)(Problems&);
 
 inline constexpr std::array kRules{
-    &CheckArt, &CheckHeroes, &CheckLevels, &CheckSkills, &CheckTrophyRoad,
+    &CheckHeroes,
+    &CheckLevels,
+    &CheckSkills,
+    &CheckTrophyRoad,
 };
 
 } // namespace playtest
