@@ -5,8 +5,7 @@
 #include "engine/assets/Codecs.h"
 #include "engine/assets/PrototypeBuilder.h"
 #include "engine/assets/TemplateExpansion.h"
-#include "engine/async/Worker.h"
-#include "engine/core/Files.h"
+#include "engine/async/Waits.h"
 
 namespace engine {
 namespace {
@@ -22,25 +21,12 @@ std::string KeyOf(const std::string& path, std::string_view extension) {
     return path + std::string(extension);
 }
 
-DataNode Parse(const AssetFile& file) {
-    try {
-        return DataNode::ParseYaml(ReadFile(file.location), file.name);
-    } catch (const fs::filesystem_error& error) {
-        throw DataError(file.name, error.code().message());
-    }
-}
-
 } // namespace
 
 Task<const Asset*> AssetStore::LoadAsync(std::string path) {
-    const std::optional<AssetFile> file = Locate(path, kDataExtension);
-    if (file && !_documents.contains(path)) {
-        const Task<DataNode> parsing = RunOnWorker([file] { return Parse(*file); }, Handover::NextFrame);
-        DataNode document = co_await parsing;
-        _documents.emplace(path, std::move(document));
-    } else {
-        co_await Yield();
-    }
+    ReadAhead({path});
+    // A frame of its own makes the machine's speed no matter to which frame the asset arrives in.
+    co_await Yield();
     co_return FindDataAsset(path);
 }
 
@@ -63,15 +49,7 @@ std::vector<std::string> AssetStore::List(const std::string& folder, std::string
 }
 
 std::optional<AssetFile> AssetStore::Locate(const std::string& path, std::string_view extension) const {
-    const std::string relative = KeyOf(path, extension);
-    for (const fs::path& content : _folders) {
-        std::error_code unreachable;
-        if (fs::is_regular_file(content / relative, unreachable)) {
-            const fs::path folderName = (content / "").parent_path().filename();
-            return AssetFile{.path = path, .name = (folderName / relative).string(), .location = content / relative};
-        }
-    }
-    return std::nullopt;
+    return LocateContent(_folders, path, extension);
 }
 
 const DataNode* AssetStore::FindDocument(const std::string& path) {
@@ -79,7 +57,15 @@ const DataNode* AssetStore::FindDocument(const std::string& path) {
         return &found->second;
     }
     const std::optional<AssetFile> file = Locate(path, kDataExtension);
-    return file ? &_documents.emplace(path, Parse(*file)).first->second : nullptr;
+    return file ? &_documents.emplace(path, _parser.Take(*file)).first->second : nullptr;
+}
+
+void AssetStore::ReadAhead(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        if (const std::optional<AssetFile> file = Locate(path, kDataExtension); file && !_documents.contains(path)) {
+            _parser.ReadAhead(*file);
+        }
+    }
 }
 
 void AssetStore::FailNotFound(const std::string& path, const std::type_info& type) {

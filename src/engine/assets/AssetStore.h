@@ -11,6 +11,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/DataNode.h"
+#include "engine/assets/DocumentParser.h"
 #include "engine/assets/Template.h"
 #include "engine/async/Task.h"
 #include "engine/core/Ambient.h"
@@ -28,10 +29,10 @@ public:
 /// A faulty file throws `DataError`, and nothing of that load is kept. Assets may refer to each other in circles.
 class AssetStore {
 public:
-    static constexpr std::string_view kDataExtension = ".yaml";
+    static constexpr std::string_view kDataExtension = DocumentParser::kExtension;
 
     /// A file of an earlier folder hides the one of the same path in a later folder.
-    explicit AssetStore(std::vector<std::filesystem::path> folders) : _folders(std::move(folders)) {}
+    explicit AssetStore(std::vector<std::filesystem::path> folders) : _folders(std::move(folders)), _parser(_folders) {}
 
     /// Throws `AssetNotFound` when the path has no file or one of another class.
     template <std::derived_from<Asset> T>
@@ -57,7 +58,11 @@ public:
     template <std::derived_from<Asset> T>
     std::vector<const T*> LoadAll(const std::string& folder) {
         std::vector<const T*> assets;
-        for (const std::string& path : List(folder, ExtensionOf<T>())) {
+        const std::vector<std::string> paths = List(folder, ExtensionOf<T>());
+        if constexpr (!FileAsset<T>) {
+            ReadAhead(paths);
+        }
+        for (const std::string& path : paths) {
             if (const T* asset = Find<T>(path)) {
                 assets.push_back(asset);
             }
@@ -65,7 +70,8 @@ public:
         return assets;
     }
 
-    /// Parses a data file on a worker thread and has its asset in the next frame: null when there is no such file.
+    /// Parses a data file and those it names on worker threads and has its asset in the next frame: null when there
+    /// is no such file.
     Task<const Asset*> LoadAsync(std::string path);
 
     /// Throws `AssetNotFound` when the path has no template, or one whose root has no `T`.
@@ -104,6 +110,7 @@ private:
 
     [[noreturn]] static void FailNotFound(const std::string& path, const std::type_info& type);
 
+    void ReadAhead(const std::vector<std::string>& paths);
     const Asset* FindFileAsset(const std::string& path, std::string_view extension, const FileLoader& load);
     const Asset* FindDataAsset(const std::string& path);
     const Asset& LoadConfig(const std::string& path, DataNode document);
@@ -113,6 +120,7 @@ private:
     T& Keep(const std::string& path, std::string_view extension, std::unique_ptr<T> asset);
 
     std::vector<std::filesystem::path> _folders;
+    DocumentParser _parser;
     std::map<std::string, DataNode> _documents;
     std::map<std::string, std::unique_ptr<Asset>> _assets; ///< By path and extension.
     std::vector<std::string> _dataLoadOrder;
