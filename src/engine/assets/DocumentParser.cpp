@@ -68,23 +68,34 @@ struct DocumentParser::Shared {
 
     explicit Shared(std::vector<fs::path> contentFolders) : folders(std::move(contentFolders)) {}
 
-    /// Needs the lock.
-    void Queue(const AssetFile& file, const std::shared_ptr<Shared>& self) {
-        if (isClosed || !entries.try_emplace(file.path).second) {
-            return;
+    /// Needs the lock. Says how many workers to start, which is done without it.
+    int Queue(const std::vector<AssetFile>& files) {
+        int starts = 0;
+        for (const AssetFile& file : files) {
+            if (isClosed || !entries.try_emplace(file.path).second) {
+                continue;
+            }
+            waiting.push_back(file);
+            if (std::cmp_less(workers, waiting.size()) && workers < kMostWorkers) {
+                ++workers;
+                ++starts;
+            }
         }
-        waiting.push_back(file);
-        if (std::cmp_less(workers, waiting.size()) && workers < MostWorkers()) {
-            ++workers;
+        return starts;
+    }
+
+    static void StartWorkers(int count, const std::shared_ptr<Shared>& self) {
+        for (int started = 0; started < count; ++started) {
             std::thread([self] { self->Work(self); }).detach();
         }
     }
 
+    /// The newest files first: they are the likeliest to be wanted soon.
     void Work(const std::shared_ptr<Shared>& self) {
         std::unique_lock lock(mutex);
         while (!isClosed && !waiting.empty()) {
-            const AssetFile file = std::move(waiting.front());
-            waiting.pop_front();
+            const AssetFile file = std::move(waiting.back());
+            waiting.pop_back();
             entries[file.path].stage = Stage::Parsing;
             lock.unlock();
 
@@ -99,17 +110,18 @@ struct DocumentParser::Shared {
             }
 
             lock.lock();
-            Entry& entry = entries[file.path];
-            entry = {.stage = Stage::Parsed, .document = std::move(document), .error = error};
+            entries[file.path] = {.stage = Stage::Parsed, .document = std::move(document), .error = error};
+            const int starts = Queue(named);
+            lock.unlock();
             parsed.notify_all();
-            for (const AssetFile& next : named) {
-                Queue(next, self);
-            }
+            StartWorkers(starts, self);
+            lock.lock();
         }
         --workers;
     }
 
-    static int MostWorkers() { return static_cast<int>(std::max(1U, std::thread::hardware_concurrency())); }
+    /// A few workers keep well ahead of the main thread. More would take the cores that it and the driver need.
+    static constexpr int kMostWorkers = 4;
 
     const std::vector<fs::path> folders;
     std::mutex mutex;
@@ -129,8 +141,10 @@ DocumentParser::~DocumentParser() {
 }
 
 void DocumentParser::ReadAhead(const AssetFile& file) {
-    const std::scoped_lock lock(_shared->mutex);
-    _shared->Queue(file, _shared);
+    std::unique_lock lock(_shared->mutex);
+    const int starts = _shared->Queue({file});
+    lock.unlock();
+    Shared::StartWorkers(starts, _shared);
 }
 
 DataNode DocumentParser::Take(const AssetFile& file) {
@@ -147,9 +161,9 @@ DataNode DocumentParser::Take(const AssetFile& file) {
         std::vector<AssetFile> named;
         CollectNamedFiles(document, shared.folders, named);
         lock.lock();
-        for (const AssetFile& next : named) {
-            shared.Queue(next, _shared);
-        }
+        const int starts = shared.Queue(named);
+        lock.unlock();
+        Shared::StartWorkers(starts, _shared);
         return document;
     }
     shared.parsed.wait(lock, [&entry] { return entry.stage == Shared::Stage::Parsed; });
