@@ -1,6 +1,7 @@
 #include "engine/art/Bitmap.h"
 
 #include <bit>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -16,18 +17,22 @@ std::uint8_t Multiply(int colour, int alpha) {
     return static_cast<std::uint8_t>((colour * alpha + 127) / 255);
 }
 
-/// Works on two channels at a time, each in 16 bits of its own.
-Pixel Average(const std::array<Pixel, 4>& pixels) {
-    constexpr std::uint32_t kEveryOther = 0x00FF00FF;
+/// Of a square of two pixels side by side in each of two rows. It works on two channels at a time, each in 16 bits of
+/// its own, and on both pixels of a row at once.
+Pixel Average(const Pixel* upper, const Pixel* lower) {
+    constexpr std::uint64_t kEveryOther = 0x00FF00FF00FF00FF;
+    constexpr std::uint32_t kHalfOfEveryOther = 0x00FF00FF;
     constexpr std::uint32_t kRounding = 0x00020002;
-    std::uint32_t even = kRounding;
-    std::uint32_t odd = kRounding;
-    for (const Pixel pixel : pixels) {
-        const auto bits = std::bit_cast<std::uint32_t>(pixel);
-        even += bits & kEveryOther;
-        odd += (bits >> 8) & kEveryOther;
-    }
-    return std::bit_cast<Pixel>(((even >> 2) & kEveryOther) | (((odd >> 2) & kEveryOther) << 8));
+    std::uint64_t upperPair = 0;
+    std::uint64_t lowerPair = 0;
+    std::memcpy(&upperPair, upper, sizeof(upperPair));
+    std::memcpy(&lowerPair, lower, sizeof(lowerPair));
+    const std::uint64_t even = (upperPair & kEveryOther) + (lowerPair & kEveryOther);
+    const std::uint64_t odd = ((upperPair >> 8) & kEveryOther) + ((lowerPair >> 8) & kEveryOther);
+    const auto sum = [](std::uint64_t pair) {
+        return static_cast<std::uint32_t>(pair) + static_cast<std::uint32_t>(pair >> 32) + kRounding;
+    };
+    return std::bit_cast<Pixel>(((sum(even) >> 2) & kHalfOfEveryOther) | (((sum(odd) >> 2) & kHalfOfEveryOther) << 8));
 }
 
 } // namespace
@@ -66,7 +71,7 @@ Bitmap Bitmap::Halved() const {
         const Pixel* upper = &At(0, 2 * y);
         const Pixel* lower = upper + size.x;
         for (int x = 0; x < half.size.x; ++x) {
-            half.At(x, y) = Average({upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]});
+            half.At(x, y) = Average(upper + 2 * x, lower + 2 * x);
         }
     }
     return half;
