@@ -6,6 +6,7 @@
 #include <exception>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -56,7 +57,8 @@ std::optional<AssetFile> LocateContent(const std::vector<fs::path>& folders, con
     return std::nullopt;
 }
 
-/// What the main thread and the workers share. Workers own it with the parser, so they may outlive the engine.
+/// What the main thread and the workers share. Workers own it too, as the last of them is still on its way out when
+/// the parser is gone.
 struct DocumentParser::Shared {
     enum class Stage { Waiting, Parsing, Parsed, Taken };
 
@@ -84,9 +86,16 @@ struct DocumentParser::Shared {
         return starts;
     }
 
+    /// Without threads to be had, the main thread parses each file when it takes it.
     static void StartWorkers(int count, const std::shared_ptr<Shared>& self) {
         for (int started = 0; started < count; ++started) {
-            std::thread([self] { self->Work(self); }).detach();
+            try {
+                std::thread([self] { self->Work(self); }).detach();
+            } catch (const std::system_error&) {
+                const std::scoped_lock lock(self->mutex);
+                --self->workers;
+                self->idle.notify_all();
+            }
         }
     }
 
@@ -118,6 +127,7 @@ struct DocumentParser::Shared {
             lock.lock();
         }
         --workers;
+        idle.notify_all();
     }
 
     /// A few workers keep well ahead of the main thread. More would take the cores that it and the driver need.
@@ -126,6 +136,7 @@ struct DocumentParser::Shared {
     const std::vector<fs::path> folders;
     std::mutex mutex;
     std::condition_variable parsed;
+    std::condition_variable idle;         ///< Told when a worker ends.
     std::map<std::string, Entry> entries; ///< By asset path, for every file that was queued or taken.
     std::deque<AssetFile> waiting;
     int workers = 0;
@@ -134,10 +145,12 @@ struct DocumentParser::Shared {
 
 DocumentParser::DocumentParser(std::vector<fs::path> folders) : _shared(std::make_shared<Shared>(std::move(folders))) {}
 
+/// Each worker finishes the file that it is at, so that none is still parsing while the program exits.
 DocumentParser::~DocumentParser() {
-    const std::scoped_lock lock(_shared->mutex);
+    std::unique_lock lock(_shared->mutex);
     _shared->isClosed = true;
     _shared->waiting.clear();
+    _shared->idle.wait(lock, [this] { return _shared->workers == 0; });
 }
 
 void DocumentParser::ReadAhead(const AssetFile& file) {

@@ -16,7 +16,7 @@ namespace engine {
 std::optional<AssetFile> LocateContent(const std::vector<std::filesystem::path>& folders, const std::string& path,
                                        std::string_view extension);
 
-/// Parses the data files of the content folders, each at most once, and reads ahead on worker threads.
+/// Parses the data files of the content folders, and reads ahead on worker threads.
 ///
 /// An asset is seldom loaded without those it names, so a file read ahead brings the files that it names along with
 /// it, and the main thread finds most of them parsed by the time it reaches them. What is read ahead but never taken
