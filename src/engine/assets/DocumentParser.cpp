@@ -57,8 +57,7 @@ std::optional<AssetFile> LocateContent(const std::vector<fs::path>& folders, con
     return std::nullopt;
 }
 
-/// What the main thread and the workers share. Workers own it too, as the last of them is still on its way out when
-/// the parser is gone.
+/// What the main thread and the workers share.
 struct DocumentParser::Shared {
     enum class Stage { Waiting, Parsing, Parsed, Taken };
 
@@ -70,39 +69,35 @@ struct DocumentParser::Shared {
 
     explicit Shared(std::vector<fs::path> contentFolders) : folders(std::move(contentFolders)) {}
 
-    /// Needs the lock. Says how many workers to start, which is done without it.
-    int Queue(const std::vector<AssetFile>& files) {
-        int starts = 0;
+    /// Needs the lock. Without threads to be had, the main thread parses each file when it takes it.
+    void Queue(const std::vector<AssetFile>& files) {
         for (const AssetFile& file : files) {
             if (isClosed || !entries.try_emplace(file.path).second) {
                 continue;
             }
             waiting.push_back(file);
-            if (std::cmp_less(workers, waiting.size()) && workers < kMostWorkers) {
-                ++workers;
-                ++starts;
+            if (idleWorkers > 0 || std::ssize(workers) == kMostWorkers) {
+                wake.notify_one();
+                continue;
             }
-        }
-        return starts;
-    }
-
-    /// Without threads to be had, the main thread parses each file when it takes it.
-    static void StartWorkers(int count, const std::shared_ptr<Shared>& self) {
-        for (int started = 0; started < count; ++started) {
             try {
-                std::thread([self] { self->Work(self); }).detach();
+                workers.emplace_back([this] { Work(); });
             } catch (const std::system_error&) {
-                const std::scoped_lock lock(self->mutex);
-                --self->workers;
-                self->idle.notify_all();
+                continue;
             }
         }
     }
 
     /// The newest files first: they are the likeliest to be wanted soon.
-    void Work(const std::shared_ptr<Shared>& self) {
+    void Work() {
         std::unique_lock lock(mutex);
-        while (!isClosed && !waiting.empty()) {
+        while (true) {
+            ++idleWorkers;
+            wake.wait(lock, [this] { return isClosed || !waiting.empty(); });
+            --idleWorkers;
+            if (isClosed) {
+                return;
+            }
             const AssetFile file = std::move(waiting.back());
             waiting.pop_back();
             entries[file.path].stage = Stage::Parsing;
@@ -120,14 +115,9 @@ struct DocumentParser::Shared {
 
             lock.lock();
             entries[file.path] = {.stage = Stage::Parsed, .document = std::move(document), .error = error};
-            const int starts = Queue(named);
-            lock.unlock();
+            Queue(named);
             parsed.notify_all();
-            StartWorkers(starts, self);
-            lock.lock();
         }
-        --workers;
-        idle.notify_all();
     }
 
     /// A few workers keep well ahead of the main thread. More would take the cores that it and the driver need.
@@ -136,28 +126,32 @@ struct DocumentParser::Shared {
     const std::vector<fs::path> folders;
     std::mutex mutex;
     std::condition_variable parsed;
-    std::condition_variable idle;         ///< Told when a worker ends.
+    std::condition_variable wake;         ///< Of an idle worker, when there is a file for it or the parser goes.
     std::map<std::string, Entry> entries; ///< By asset path, for every file that was queued or taken.
     std::deque<AssetFile> waiting;
-    int workers = 0;
+    std::vector<std::thread> workers;
+    int idleWorkers = 0;
     bool isClosed = false;
 };
 
-DocumentParser::DocumentParser(std::vector<fs::path> folders) : _shared(std::make_shared<Shared>(std::move(folders))) {}
+DocumentParser::DocumentParser(std::vector<fs::path> folders) : _shared(std::make_unique<Shared>(std::move(folders))) {}
 
 /// Each worker finishes the file that it is at, so that none is still parsing while the program exits.
 DocumentParser::~DocumentParser() {
-    std::unique_lock lock(_shared->mutex);
-    _shared->isClosed = true;
-    _shared->waiting.clear();
-    _shared->idle.wait(lock, [this] { return _shared->workers == 0; });
+    {
+        const std::scoped_lock lock(_shared->mutex);
+        _shared->isClosed = true;
+        _shared->waiting.clear();
+    }
+    _shared->wake.notify_all();
+    for (std::thread& worker : _shared->workers) {
+        worker.join();
+    }
 }
 
 void DocumentParser::ReadAhead(const AssetFile& file) {
-    std::unique_lock lock(_shared->mutex);
-    const int starts = _shared->Queue({file});
-    lock.unlock();
-    Shared::StartWorkers(starts, _shared);
+    const std::scoped_lock lock(_shared->mutex);
+    _shared->Queue({file});
 }
 
 DataNode DocumentParser::Take(const AssetFile& file) {
@@ -174,9 +168,7 @@ DataNode DocumentParser::Take(const AssetFile& file) {
         std::vector<AssetFile> named;
         CollectNamedFiles(document, shared.folders, named);
         lock.lock();
-        const int starts = shared.Queue(named);
-        lock.unlock();
-        Shared::StartWorkers(starts, _shared);
+        shared.Queue(named);
         return document;
     }
     shared.parsed.wait(lock, [&entry] { return entry.stage == Shared::Stage::Parsed; });

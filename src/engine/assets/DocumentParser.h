@@ -41,7 +41,7 @@ public:
 private:
     struct Shared;
 
-    std::shared_ptr<Shared> _shared;
+    std::unique_ptr<Shared> _shared;
 };
 
 } // namespace engine
