@@ -88,5 +88,21 @@ TEST_F(ContentCheckTest, EachRuleBlamesTheFileThatBreaksIt) {
     EXPECT_THAT(TakeErrors(), testing::IsSupersetOf(expected));
 }
 
+TEST_F(ContentCheckTest, TheWindowsShowNoCheatsNoMultiplierAndNothingThatStopsWithTime) {
+    const auto change = [this](const std::string& file, const std::string& from, const std::string& to) {
+        const std::string shipped = ReadFile(options.contentFolders.back() / file);
+        WriteContent(file, std::regex_replace(shipped, std::regex(from), to));
+    };
+    change("Templates/Windows/GameplayWindow.yaml", "(Cheats:\\n +)active: false", "$1active: true");
+    change("Templates/Windows/LevelCompletedWindow.yaml", "continueButton: Safe/Continue",
+           "continueButton: Safe/Continue, multiplyRewardButton: Safe/Continue");
+    change("Templates/Windows/SkillChoice.yaml", "unscaled: true", "unscaled: false");
+    playtest::CheckContent();
+    EXPECT_THAT(TakeErrors(),
+                testing::IsSupersetOf({ContainsRegex("WindowsConfig.yaml:[0-9]+: the cheat button WinWave .*hidden"),
+                                       ContainsRegex("WindowsConfig.yaml:[0-9]+: .* must have no multiply button"),
+                                       ContainsRegex("WindowsConfig.yaml:[0-9]+: the animator .*game's time")}));
+}
+
 } // namespace
 } // namespace game

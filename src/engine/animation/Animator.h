@@ -30,6 +30,9 @@ public:
 
     const std::string& StateName() const { return CurrentState().name; }
 
+    /// Whether it plays on while the game's time stands still.
+    bool IsUnscaled() const { return unscaled; }
+
 private:
     friend class AnimationSystem;
 

@@ -26,6 +26,9 @@ public:
     /// Removes the effect's living particles.
     void Clear();
 
+    /// Whether its particles live on while the game's time stands still.
+    bool IsUnscaled() const { return unscaled; }
+
     /// Whether this emitter has particles yet to give birth to.
     bool IsEmitting() const { return _isEmitting; }
 

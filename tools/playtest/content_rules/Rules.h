@@ -24,14 +24,12 @@ void CheckHeroes(Problems& problems);
 void CheckLevels(Problems& problems);
 void CheckSkills(Problems& problems);
 void CheckTrophyRoad(Problems& problems);
+void CheckWindows(Problems& problems);
 
 using Rule = void (*)(Problems&);
 
 inline constexpr std::array kRules{
-    &CheckHeroes,
-    &CheckLevels,
-    &CheckSkills,
-    &CheckTrophyRoad,
+    &CheckHeroes, &CheckLevels, &CheckSkills, &CheckTrophyRoad, &CheckWindows,
 };
 
 } // namespace playtest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "game/ui/progress_bar/BattleProgressBar.h"
@@ -34,6 +35,11 @@ public:
     engine::Ref<WaveProgressBar> GetWaveProgressBar() const { return _waveProgressBar; }
     engine::Ref<ExperienceBar> GetExperienceBar() const { return _experienceBar; }
     engine::Ref<TimerFillProgress> GetTimerFillProgress() const { return _timerFillProgress; }
+
+    /// Win the wave, win the level, lose: for trying levels out, and hidden in the shipped game.
+    std::array<engine::Ref<engine::Button>, 3> CheatButtons() const {
+        return {_winWaveButton, _winLevelButton, _loseButton};
+    }
 
 private:
     void OnCreate() override;

@@ -26,6 +26,7 @@ public:
     void ShowContinueButtonWithDelay() {}
 
     engine::Ref<engine::Button> ContinueButton() const { return _continueButton; }
+    engine::Ref<engine::Button> MultiplyRewardButton() const { return _multiplyRewardButton; }
 
 private:
     void OnCreate() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/assets/Template.h"
@@ -22,6 +23,11 @@ public:
 
     const std::vector<engine::Ref<SkillCardView>>& SkillCards() const { return skillCards; }
     engine::Ref<engine::Button> CloseButton() const { return closeButton; }
+
+    /// One for each rarity.
+    std::array<engine::Template<SkillCardView>, 4> CardPrefabs() const {
+        return {skillCardPrefab, skillCardRarePrefab, skillCardEpicPrefab, skillCardAscensionPrefab};
+    }
 
 protected:
     void OnWindowOpened() override;

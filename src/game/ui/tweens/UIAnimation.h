@@ -23,6 +23,8 @@ public:
     /// Stops where it is, and `OnComplete` does not follow.
     void ForceDisable();
 
+    bool IgnoresTimeScale() const { return IgnoreTimeScale; }
+
 private:
     void OnEnable() override;
     void OnDisable() override { ForceDisable(); }
