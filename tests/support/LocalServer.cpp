@@ -1,5 +1,6 @@
 #include "support/LocalServer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <vector>

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Files.h"
 #include "engine/platform/Process.h"
 #include "support/Peers.h"
