@@ -31,8 +31,8 @@ Task<> BotBrain::Run() {
         co_return;
     }
     const ScopeExit ended([brain = Ref(this)] {
-        if (brain) {
-            brain->_isLoopAlive = false;
+        if (BotBrain* alive = brain.Get()) {
+            alive->_isLoopAlive = false;
         }
     });
     while (_isRunning) {
