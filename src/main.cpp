@@ -68,7 +68,7 @@ int Fail(const std::exception& error, int exitCode) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CommandLine line;
     CLI::App app("Two castles, their heroes, and wave after wave of creeps.", "twinkeep");
     Describe(app, line);
@@ -80,10 +80,8 @@ int main(int argc, char** argv) {
         return Fail(error, kExitWrongCommandLine);
     }
 
-    try {
-        Play(line);
-        return EXIT_SUCCESS;
-    } catch (const std::exception& error) {
-        return Fail(error, EXIT_FAILURE);
-    }
+    Play(line);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    return Fail(error, EXIT_FAILURE);
 }

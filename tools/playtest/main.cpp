@@ -108,7 +108,7 @@ int Fail(const std::exception& error, int exitCode) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CommandLine line;
     CLI::App app("Plays the whole game without a window, as fast as it will go.", "playtest");
     app.fallthrough()->require_subcommand(1);
@@ -127,9 +127,7 @@ int main(int argc, char** argv) {
         return Fail(error, kExitWrongCommandLine);
     }
 
-    try {
-        return Run(line) ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& error) {
-        return Fail(error, EXIT_FAILURE);
-    }
+    return Run(line) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    return Fail(error, EXIT_FAILURE);
 }

@@ -69,7 +69,7 @@ bool Preview(Request request) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Request request;
     CLI::App app("Draws templates or scenes into a PNG file.", "preview");
     app.option_defaults()->always_capture_default();
@@ -84,10 +84,8 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        return Preview(std::move(request)) ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    return Preview(std::move(request)) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
 }
