@@ -89,6 +89,16 @@ Value PropertyValue(Vec4 numbers) {
     }
 }
 
+/// How many of the numbers a property of this type takes.
+template <class Value>
+constexpr int PropertyWidth() {
+    if constexpr (std::same_as<Value, float>) {
+        return 1;
+    } else {
+        return sizeof(Value) / sizeof(float);
+    }
+}
+
 } // namespace detail
 
 /// The one list of a class's fields, which loads it, copies it, checks it and names it in errors. A class fills it in
@@ -142,7 +152,7 @@ public:
         const auto setNumbers = [set](T& object, Vec4 numbers) {
             std::invoke(set, object, detail::PropertyValue<Value>(numbers));
         };
-        _table.AddProperty(name, sizeof(Value) / sizeof(float), Accessor<void, Vec4>::Of<T>(setNumbers));
+        _table.AddProperty(name, detail::PropertyWidth<Value>(), Accessor<void, Vec4>::Of<T>(setNumbers));
     }
 
     template <class Owner, class Value>
