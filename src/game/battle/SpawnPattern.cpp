@@ -35,6 +35,7 @@ std::optional<std::vector<int>> ParseSpawnPattern(std::string_view text) {
 
 std::vector<Vec3> PickSpawnPoints(const std::vector<Vec3>& points, const std::vector<int>& indexes) {
     std::vector<Vec3> picked;
+    picked.reserve(indexes.size());
     for (const int index : indexes) {
         picked.push_back(points[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(points.size()) - 1))]);
     }

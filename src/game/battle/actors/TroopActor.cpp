@@ -179,6 +179,7 @@ void TroopActor::SetVisualsBrightness(float targetVPercent) {
 
 void TroopActor::SetVisualsBrightnessAnimated(float targetVPercent, float tweenDuration) {
     std::vector<float> from;
+    from.reserve(actorSprites.size());
     for (const Ref<SpriteRenderer>& sprite : actorSprites) {
         from.push_back(sprite->GetColor().ToHsv().value);
     }
