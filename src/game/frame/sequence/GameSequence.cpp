@@ -9,6 +9,7 @@ namespace game {
 
 Task<> SequenceElementsContainer::Run(CancellationToken token) {
     std::vector<Task<>> tasks;
+    tasks.reserve(_elements.size());
     for (const auto& element : _elements) {
         tasks.push_back(element->Execute(token));
     }
