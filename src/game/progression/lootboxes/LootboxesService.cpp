@@ -171,6 +171,7 @@ const LootboxConfig& LootboxesService::GetNextLootboxConfig() {
 
 std::vector<SaveData> LootboxesService::GetSlotsSaveData() {
     std::vector<SaveData> records;
+    records.reserve(_slots.size());
     for (LootboxSlot& slot : _slots) {
         records.push_back(SaveExtension::GetSaveData(slot));
     }

@@ -60,6 +60,7 @@ void UpgradeData::FillPrices() {
 
 std::vector<const IStat*> UpgradeData::GetStats(int level) const {
     std::vector<const IStat*> stats;
+    stats.reserve(Stats.size());
     for (const auto& table : Stats) {
         stats.push_back(table->GetByLevel(level));
     }
