@@ -76,6 +76,7 @@ void ServerTimeService::OnApplicationFocus(bool hasFocus) {
 
 Task<> ServerTimeService::TestFetchTimes() {
     std::vector<Task<>> tests;
+    tests.reserve(freeApis.size());
     for (const auto& api : freeApis) {
         tests.push_back(FetchAndLogTime(api));
     }
@@ -142,6 +143,7 @@ Task<std::optional<ServerTimeService::TimeResult>> ServerTimeService::GetFastest
     race.CancelAfter(kWebRaceSeconds);
     const ScopeExit stopTheOthers([&race] { race.Cancel(); });
     std::vector<Task<TimeResult>> running;
+    running.reserve(freeApis.size());
     for (const auto& api : freeApis) {
         running.push_back(FetchTimeAsync(api, race.Token()));
     }
