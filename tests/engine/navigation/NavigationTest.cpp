@@ -44,8 +44,9 @@ TEST_F(NavigationTest, ACrowdReachesOneLineAndSettlesWithoutMovingThoseWhoStand)
     const auto standing = Send({0, 0, 0}, {0, 0, 10}, 0);
     std::vector<Ref<NavigationAgent>> crowd;
     for (int i = 0; i < 120; ++i) {
+        const int row = i / 12;
         const float x = 0.1f * (i % 12) - 0.5f;
-        crowd.push_back(Send({x, 0, -5.0f - 0.3f * (i / 12)}, {x, 0, 10}, 2.0f + i % 3));
+        crowd.push_back(Send({x, 0, -5.0f - 0.3f * row}, {x, 0, 10}, 2.0f + i % 3));
     }
     for (int frame = 0; frame < 600; ++frame) {
         for (std::size_t i = frame % 2; i < crowd.size(); i += 4) {

@@ -39,6 +39,7 @@ TEST(RichTextTest, ASpriteIsOneCharacterWithANameOrAnIndex) {
     const auto text =
         ParseRichText(R"(<sprite name=Coin></sprite><sprite name="Big Gem"><sprite index="0"><sprite=3>)");
     std::vector<SpriteKey> keys;
+    keys.reserve(text.size());
     for (const StyledCharacter& character : text) {
         keys.push_back(character.sprite.value());
     }
