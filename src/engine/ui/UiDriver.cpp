@@ -17,7 +17,7 @@ std::optional<Vec2> UiDriver::FindTapPoint(const Control& control) {
     const Rect bounds = control.GetRect().ScreenRect();
     for (const float y : {0.5f, 0.15f, 0.85f}) {
         for (const float x : {0.5f, 0.15f, 0.85f}) {
-            const Vec2 point = bounds.min + bounds.Size() * Vec2(x, y);
+            Vec2 point = bounds.min + bounds.Size() * Vec2(x, y);
             if (Ui().HitTest(point).control.Get() == &control) {
                 return point;
             }
