@@ -29,10 +29,10 @@ bool IsHidden(const GameObject& object, const GameObject& root) {
 }
 
 template <class T>
-void CheckEach(const GameObject& root, std::string_view what, bool (T::*isUnscaled)() const, const Asset& blamed,
-               Problems& problems) {
+void CheckEach(const GameObject& root, std::string_view what, const Asset& blamed, Problems& problems,
+               bool (*isUnscaled)(const T&)) {
     for (const Ref<T>& moving : root.GetComponentsInChildren<T>(Search::IncludeInactive)) {
-        if (!((*moving).*isUnscaled)()) {
+        if (!isUnscaled(*moving)) {
             problems.Add(blamed, "windows", "the {} of {} in {} stops with the game's time", what,
                          moving->Object().Name(), root.Name());
         }
@@ -41,10 +41,13 @@ void CheckEach(const GameObject& root, std::string_view what, bool (T::*isUnscal
 
 /// The skill windows open while the game's time stands still, so all that moves in them must go by the clock.
 void CheckRunsUnscaled(const GameObject& root, const Asset& blamed, Problems& problems) {
-    CheckEach<Animator>(root, "animator", &Animator::IsUnscaled, blamed, problems);
-    CheckEach<ParticleSystem>(root, "particle system", &ParticleSystem::IsUnscaled, blamed, problems);
-    CheckEach<UiParticleSystem>(root, "particle system", &UiParticleSystem::IsUnscaled, blamed, problems);
-    CheckEach<UIAnimation>(root, "UIAnimation", &UIAnimation::IgnoresTimeScale, blamed, problems);
+    CheckEach<Animator>(root, "animator", blamed, problems, [](const Animator& it) { return it.IsUnscaled(); });
+    CheckEach<ParticleSystem>(root, "particle system", blamed, problems,
+                              [](const ParticleSystem& it) { return it.IsUnscaled(); });
+    CheckEach<UiParticleSystem>(root, "particle system", blamed, problems,
+                                [](const UiParticleSystem& it) { return it.IsUnscaled(); });
+    CheckEach<UIAnimation>(root, "UIAnimation", blamed, problems,
+                           [](const UIAnimation& it) { return it.IgnoresTimeScale(); });
 }
 
 } // namespace
