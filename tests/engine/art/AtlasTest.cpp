@@ -31,15 +31,15 @@ protected:
 
 TEST_F(AtlasTest, OnlyWhatChangedIsRasterisedAgain) {
     WriteContent("Shape.xml", R"(<circle r="99" fill="#F00"/>)");
-    Draw("Shared", R"(viewBox="0 0 20 20")", R"(<xi:include href="../Shape.xml"/>)");
+    Draw("Including", R"(viewBox="0 0 20 20")", R"(<xi:include href="../Shape.xml"/>)");
     Draw("Alone", R"(viewBox="0 0 30 30")", R"(<circle r="99" fill="#00F"/>)");
     EXPECT_EQ(Pack(), 2);
     EXPECT_EQ(Pack(), 0);
 
     WriteContent("Shape.xml", R"(<circle r="99" fill="#0F0"/>)");
-    EXPECT_THAT(Show("Art/Shared"), HasColor("#0F0")) << "a stale atlas must not show";
+    EXPECT_THAT(Show("Art/Including"), HasColor("#0F0")) << "a stale atlas must not show";
     EXPECT_EQ(Pack(), 1);
-    EXPECT_THAT(Show("Art/Shared"), HasColor("#0F0"));
+    EXPECT_THAT(Show("Art/Including"), HasColor("#0F0"));
     EXPECT_THAT(Show("Art/Alone"), HasColor("#00F"));
 }
 
