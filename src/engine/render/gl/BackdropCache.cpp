@@ -41,7 +41,7 @@ void BackdropCache::Show(Look look, const std::function<void()>& draw, bool isPr
     Put();
 }
 
-bool BackdropCache::Prepare() const {
+bool BackdropCache::Prepare() {
     if (_isKept) {
         Put();
     }
@@ -62,9 +62,9 @@ void BackdropCache::Keep(const std::function<void()>& draw) {
     draw();
 }
 
-void BackdropCache::Put() const {
+void BackdropCache::Put() {
     if (_program.Name() == 0) {
-        const_cast<GlObject&>(_program) = GlObject::Program(kVertexShader, kFragmentShader);
+        _program = GlObject::Program(kVertexShader, kFragmentShader);
     }
     glUseProgram(_program.Name());
     glBindTexture(GL_TEXTURE_2D, _picture.Name());

@@ -28,11 +28,11 @@ public:
     void Show(Look look, const std::function<void()>& draw, bool isPrepared);
 
     /// Fills the bound framebuffer with the last picture shown, if it was kept. Returns whether it did.
-    bool Prepare() const;
+    bool Prepare();
 
 private:
     void Keep(const std::function<void()>& draw);
-    void Put() const;
+    void Put();
 
     Look _look;
     bool _isKept = false;
