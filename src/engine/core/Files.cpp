@@ -54,8 +54,12 @@ void WriteFileAtomically(const fs::path& path, std::string_view content, const f
         fs::remove(temporary, ignored);
         throw;
     }
-    // The rename is on the disk only once the folder is.
-    steps.Sync(folder);
+    // The rename is on the disk only once the folder is. But the new content is in place whether or not the folder
+    // can be synced, and a disk in trouble fails the next write's own sync, so this is not a failed write.
+    try {
+        steps.Sync(folder);
+    } catch (const fs::filesystem_error&) {
+    }
 }
 
 void WriteFailureLog::Failed(const fs::filesystem_error& error) {

@@ -32,7 +32,13 @@ void Append(nlohmann::json report, const EventProperties& properties) {
             return;
         }
     }
-    std::ofstream(file, std::ios::app) << line;
+    // A line cut short by a full disk would spoil the next one too, so a failed write takes back what it got down.
+    const std::uintmax_t whole = fs::exists(file, error) ? fs::file_size(file, error) : 0;
+    std::ofstream stream(file, std::ios::app);
+    if (!(stream << line << std::flush) && !error) {
+        stream.close();
+        fs::resize_file(file, whole, error);
+    }
 }
 
 } // namespace

@@ -142,5 +142,20 @@ TEST(AtomicSaveTest, AFailureOrAKillAtAnyStepLeavesTheOldSaveOrTheNew) {
     }
 }
 
+TEST(AtomicSaveTest, AFolderThatCannotBeSyncedDoesNotFailAWriteThatIsInPlace) {
+    struct FolderSyncFails final : FileSteps {
+        void Sync(const fs::path& path) const override {
+            if (fs::is_directory(path)) {
+                throw fs::filesystem_error("Sync", path, std::make_error_code(std::errc::invalid_argument));
+            }
+            FileSteps::Sync(path);
+        }
+    };
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "Save.wqj";
+    EXPECT_NO_THROW(WriteFileAtomically(file, "new", {}, FolderSyncFails()));
+    EXPECT_EQ(ReadFile(file), "new");
+}
+
 } // namespace
 } // namespace game
