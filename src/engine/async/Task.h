@@ -142,7 +142,6 @@ public:
     }
 
     bool TrySetException(std::exception_ptr error) const { return Held()->Finish(std::move(error)); }
-    bool TrySetCanceled() const { return Held()->Cancel(); }
 
     /// True when no task and no other copy of the source is left, so that nobody can learn of the outcome.
     bool IsAbandoned() const { return _state.use_count() == 1; }

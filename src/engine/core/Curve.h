@@ -27,7 +27,6 @@ public:
     float Evaluate(float time) const;
 
     bool IsEmpty() const { return _keys.empty(); }
-    const std::vector<Key>& Keys() const { return _keys; }
 
 private:
     std::vector<Key> _keys;

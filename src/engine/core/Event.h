@@ -61,10 +61,6 @@ public:
         }
     }
 
-    bool HasListeners() const {
-        return _list && std::ranges::any_of(_list->listeners, [](const Listener& each) { return bool(each); });
-    }
-
     void Raise(Args... args) const {
         const std::shared_ptr<List> list = _list;
         if (!list) {

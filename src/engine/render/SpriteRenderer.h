@@ -26,10 +26,6 @@ public:
     Vec2 Size() const;
     void SetSize(Vec2 newSize) { size = newSize; }
 
-    /// Mirrors it about the pivot.
-    void SetFlipX(bool isFlipped) { flipX = isFlipped; }
-    void SetFlipY(bool isFlipped) { flipY = isFlipped; }
-
     Material& GetMaterial() { return material; }
 
     void Draw(DrawList& list, const View& view) override;
@@ -41,6 +37,8 @@ private:
     Color color = kWhite;
     SpriteMode mode = SpriteMode::Plain;
     std::optional<Vec2> size;
+
+    // Each mirrors the sprite about the pivot.
     bool flipX = false;
     bool flipY = false;
     Material material;

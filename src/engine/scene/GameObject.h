@@ -76,13 +76,6 @@ public:
         return found ? found : AddComponent<T>();
     }
 
-    template <class T>
-    std::vector<Ref<T>> GetComponents() const {
-        std::vector<Ref<T>> found;
-        Collect(found);
-        return found;
-    }
-
     /// Of the object and its descendants, parent before children.
     template <class T>
     std::vector<Ref<T>> GetComponentsInChildren(Search search = Search::ActiveOnly) const {

@@ -58,12 +58,6 @@ TweenOf<float> TweenAnchoredX(auto&& rect, float to, float duration) {
     return TweenProperty(Ref(rect), get, set, to, duration);
 }
 
-TweenOf<Vec2> TweenSizeDelta(auto&& rect, Vec2 to, float duration) {
-    const auto get = [](auto& object) { return object.SizeDelta(); };
-    const auto set = [](auto& object, Vec2 size) { object.SetSizeDelta(size); };
-    return TweenProperty(Ref(rect), get, set, to, duration);
-}
-
 /// Counts through whole numbers, with thousands separators.
 Tween TweenCounter(auto&& text, int from, int to, float duration) {
     const auto show = [label = Ref(text)](double count) {
