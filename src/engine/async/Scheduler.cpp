@@ -74,6 +74,7 @@ bool Scheduler::IsStillWaiting(const Wait& wait) {
         }
     } catch (...) {
         wait.source.TrySetException(std::current_exception());
+        return false;
     }
     wait.source.TrySetResult();
     return false;
