@@ -2,7 +2,6 @@
 
 #include <deque>
 
-#include "engine/input/Screen.h"
 #include "engine/platform/Offscreen.h"
 #include "game/ui/screens/SkillUpgradeWindow.h"
 #include "game/ui/tutorial/TutorialButton.h"
