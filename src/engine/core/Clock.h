@@ -63,7 +63,8 @@ public:
     TimeSpan UtcOffset() const;
     TimeSpan BaseUtcOffset() const;
 
-    /// Seconds on a timer that never jumps, for measuring within a frame. Only differences mean anything.
+    /// Seconds on a timer that never jumps, for measuring within a frame. Only differences mean anything. With a
+    /// simulated calendar it is the unscaled time of the frames, so it stands still within one.
     double HighResolutionSeconds() const;
 
 private:

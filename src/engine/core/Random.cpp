@@ -32,7 +32,7 @@ double RandomGenerator::NextDouble() {
 }
 
 int RandomGenerator::Range(int min, int max) {
-    // With 64 bits drawn for a range of at most 32, the remainder's bias is below one part in four billion.
+    // With 64 bits drawn for a range of at most 32 bits, the remainder's bias is below one part in four billion.
     const std::uint64_t bits = Next();
     const std::int64_t span = std::int64_t{max} - min;
     return span <= 0 ? min : static_cast<int>(min + static_cast<std::int64_t>(bits % static_cast<std::uint64_t>(span)));
