@@ -31,4 +31,9 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+/// Whether a rectangle of this size covers anything: the rule for a field that holds a size.
+inline bool HasArea(Vec2 size) {
+    return size.x > 0.0f && size.y > 0.0f;
+}
+
 } // namespace engine

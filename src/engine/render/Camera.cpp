@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Rect.h"
 #include "engine/input/Screen.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Stage.h"
@@ -8,7 +9,7 @@
 namespace engine {
 
 void Camera::Describe(Fields<Camera>& fields) {
-    fields.Add("viewSize", &Camera::viewSize).Check(IsValidViewSize, "must be above 0");
+    fields.Add("viewSize", &Camera::viewSize).Check(HasArea, "must be above 0");
     fields.Add("background", &Camera::background);
     fields.Add("layers", &Camera::layers);
 }

@@ -46,9 +46,4 @@ private:
     Ref<RenderTexture> _targetTexture;
 };
 
-/// The rule for a field that holds a view size.
-inline bool IsValidViewSize(const Vec2& size) {
-    return size.x > 0.0f && size.y > 0.0f;
-}
-
 } // namespace engine

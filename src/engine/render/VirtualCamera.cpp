@@ -3,6 +3,7 @@
 #include <glm/gtc/noise.hpp>
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Rect.h"
 #include "engine/render/Stage.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ void PerlinChannel::Describe(Fields<PerlinChannel>& fields) {
 }
 
 void VirtualCamera::Describe(Fields<VirtualCamera>& fields) {
-    fields.Add("viewSize", &VirtualCamera::viewSize).Check(IsValidViewSize, "must be above 0");
+    fields.Add("viewSize", &VirtualCamera::viewSize).Check(HasArea, "must be above 0");
     fields.Add("noise", &VirtualCamera::noise);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/Rect.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/UiCodecs.h"
 #include "engine/ui/UserInterface.h"

@@ -1,5 +1,6 @@
 #include "engine/ui/Grid.h"
 
+#include "engine/core/Rect.h"
 #include "engine/ui/UiCodecs.h"
 
 namespace engine {

@@ -17,10 +17,6 @@ struct Codec<Edges> {
     static void Read(Edges& value, const DataNode& node, const ReadContext& context);
 };
 
-inline bool HasArea(Vec2 size) {
-    return size.x > 0.0f && size.y > 0.0f;
-}
-
 /// A rule for `Fields::Check`, for components that only work on an object with a `rect`.
 std::string FindMissingRect(const Component& component);
 
