@@ -2,7 +2,7 @@
 
 #include "engine/core/Clock.h"
 
-// The lists here are walked by index because the hooks they call append to them.
+// The lists here are walked by index, so that a hook which adds to one cannot pull it from under the walk.
 
 namespace engine {
 
