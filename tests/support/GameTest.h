@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "support/EngineTest.h"
 
 namespace game {
@@ -15,6 +18,9 @@ protected:
 
     /// Loads the configuration, builds the services and loads the save. No scene is loaded and no sequence runs.
     void StartServices();
+
+    /// Every text that shows below `root`.
+    static std::vector<std::string> TextsOn(const engine::Component& root);
 };
 
 } // namespace game

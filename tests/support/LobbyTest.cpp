@@ -1,6 +1,5 @@
 #include "support/LobbyTest.h"
 
-#include "engine/ui/Text.h"
 #include "game/flow/FlowElements.h"
 #include "game/flow/GameFlowService.h"
 #include "game/progression/currencies/WalletService.h"
@@ -40,14 +39,6 @@ bool LobbyTest::Tap(const Component& root, const std::string& name) {
     const auto buttons = root.Object().GetComponentsInChildren<Button>();
     const auto found = std::ranges::find(buttons, name, [](Ref<Button> button) { return button->Object().Name(); });
     return found != buttons.end() && driver.Tap(**found);
-}
-
-std::vector<std::string> LobbyTest::TextsOn(const Component& root) {
-    std::vector<std::string> texts;
-    for (const Ref<Text>& text : root.Object().GetComponentsInChildren<Text>()) {
-        texts.push_back(text->GetText());
-    }
-    return texts;
 }
 
 TrophyRewardElement& LobbyTest::Cell(int rewardId) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -43,9 +42,6 @@ protected:
 
     /// The button of that name below `root`.
     bool Tap(const engine::Component& root, const std::string& name);
-
-    /// Every text that shows below `root`.
-    static std::vector<std::string> TextsOn(const engine::Component& root);
 
     static TrophyRewardElement& Cell(int rewardId);
     static const HeroData& RoadHero(int orderNo);

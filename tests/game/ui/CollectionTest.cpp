@@ -27,6 +27,7 @@
 #include "game/ui/tutorial/TutorialService.h"
 #include "game/ui/windows/UIService.h"
 #include "support/GameTest.h"
+#include "support/ShippedHeroes.h"
 
 using namespace engine;
 
@@ -36,13 +37,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
-
-constexpr const char* kWren = "HeroArcherData";
-constexpr const char* kEmber = "HeroFireData";
-constexpr const char* kIsolde = "HeroSnowWidowData";
-constexpr const char* kMorwen = "HeroWitchData";
-constexpr const char* kBram = "HeroBoomerangData";
-constexpr const char* kTock = "HeroBomberData";
 
 /// The shipped heroes and templates, and an empty wallet.
 class CollectionTest : public GameTest {
@@ -60,15 +54,6 @@ protected:
     static void SetWallet(CurrencyType currency, int amount) {
         Service::Wallet().TrySpend(currency, Service::Wallet().GetAmountOf(currency));
         Service::Wallet().Add(currency, amount);
-    }
-
-    /// Every text that shows on the view.
-    static std::vector<std::string> TextsOn(const Component& view) {
-        std::vector<std::string> texts;
-        for (const Ref<Text>& text : view.Object().GetComponentsInChildren<Text>()) {
-            texts.push_back(text->GetText());
-        }
-        return texts;
     }
 
     template <class T>

@@ -18,6 +18,7 @@
 #include "game/ui/tutorial/TutorialWindow.h"
 #include "game/ui/windows/UIService.h"
 #include "playtest/Player.h"
+#include "support/ShippedHeroes.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -26,12 +27,6 @@ namespace game {
 namespace {
 
 using enum ButtonName;
-
-constexpr const char* kWren = "HeroArcherData";
-constexpr const char* kEmber = "HeroFireData";
-constexpr const char* kIsolde = "HeroSnowWidowData";
-constexpr const char* kMorwen = "HeroWitchData";
-constexpr const char* kBram = "HeroBoomerangData";
 
 /// The shipped game, played by someone who does as the tutorials say and spends nothing unasked.
 class TutorialsTest : public testing::Test {
