@@ -23,8 +23,6 @@ public:
     engine::Vec3 TargetPoint() const { return _targetPoint; }
     void SetTargetPoint(engine::Vec3 point) { _targetPoint = point; }
 
-    int CriticalChance() const { return _criticalChance; }
-
     /// Rolls anew at every call. A chance of 1 never succeeds, and one of 100 fails once in a hundred.
     bool IsCritical() const;
 
