@@ -37,8 +37,10 @@ private:
     const DebugItemsConfig* _config = nullptr;
     std::vector<engine::Ref<DDMPage>> _pagesStack;
     engine::Ref<DDMPage> _currentPage;
-    bool _isNeedRestart = false;
     int _levelNumber = 1;
+
+    // Nothing reads these two.
+    bool _isNeedRestart = false;
     int _waveNumber = 1;
 };
 
