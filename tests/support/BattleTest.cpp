@@ -1,6 +1,5 @@
 #include "support/BattleTest.h"
 
-#include "engine/assets/Scenes.h"
 #include "engine/scene/World.h"
 #include "game/flow/ServiceHandler.h"
 #include "game/frame/saves/SaveService.h"

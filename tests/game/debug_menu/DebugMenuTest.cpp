@@ -1,4 +1,3 @@
-#include "engine/assets/Scenes.h"
 #include "engine/core/Preferences.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/World.h"

@@ -1,4 +1,3 @@
-#include "engine/assets/Scenes.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/scene/World.h"

@@ -1,6 +1,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/World.h"
+#include "game/frame/pool/IPoolable.h"
 #include "game/frame/pool/Pool.h"
 #include "game/frame/pool/PoolsService.h"
 #include "game/frame/sequence/Elements.h"

@@ -1,6 +1,6 @@
 #include "engine/core/Clock.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "game/flow/Game.h"
 #include "game/ui/tweens/UIAnimation.h"
 #include "game/ui/tweens/UIBounce.h"

@@ -5,7 +5,6 @@
 #include "engine/assets/Template.h"
 #include "engine/async/Task.h"
 #include "engine/core/OrderedMap.h"
-#include "game/frame/pool/IPoolable.h"
 #include "game/frame/services/Service.h"
 
 namespace game {
