@@ -1,6 +1,5 @@
 #include <ctime>
 
-#include "engine/core/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/Button.h"
