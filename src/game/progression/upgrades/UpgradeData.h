@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -16,6 +17,9 @@ class UpgradeData : public engine::Asset {
 public:
     /// The price of a level past the end of the list. Such a level cannot be bought.
     static constexpr int kNoPrice = -1;
+
+    /// Stands where the level or the price would, once there is no higher level.
+    static constexpr std::string_view kMaxLevelText = "MAX";
 
     static void Describe(engine::Fields<UpgradeData>& fields);
 

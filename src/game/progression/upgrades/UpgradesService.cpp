@@ -2,6 +2,7 @@
 
 #include "game/frame/saves/SaveService.h"
 #include "game/progression/level/LevelService.h"
+#include "game/progression/upgrades/UpgradeData.h"
 
 using namespace engine;
 
@@ -26,7 +27,7 @@ std::string UpgradesService::GetUIUpgradeLevel(const UpgradeData* data) const {
         return {};
     }
     const int level = GetUpgradeLevel(*data);
-    return data->IsMaxLevel(level) ? "MAX" : std::to_string(level);
+    return data->IsMaxLevel(level) ? std::string(UpgradeData::kMaxLevelText) : std::to_string(level);
 }
 
 bool UpgradesService::CanUpgrade(const UpgradeData* data) const {

@@ -10,6 +10,7 @@
 #include "game/progression/upgrades/HeroData.h"
 #include "game/progression/upgrades/Stats.h"
 #include "game/progression/upgrades/StatsConfig.h"
+#include "game/progression/upgrades/UpgradeData.h"
 #include "game/progression/upgrades/UpgradesService.h"
 #include "game/ui/collection/CardShake.h"
 #include "game/ui/collection/HeroWindow.h"
@@ -108,7 +109,7 @@ void HeroCardView::RefrestStats() {
 
 void HeroCardView::UpdatePrices() {
     if (Level() >= DamageOf(*_heroData).MaxLevel()) {
-        upgradeCostText->SetText(kMaxLevelText);
+        upgradeCostText->SetText(UpgradeData::kMaxLevelText);
     } else {
         Price{_heroData->PriceType(), _heroData->GetUpgradeCost(Level())}.ShowOn(*upgradeCostText);
     }

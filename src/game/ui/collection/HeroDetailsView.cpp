@@ -8,6 +8,7 @@
 #include "game/frame/configs/ConfigsData.h"
 #include "game/progression/currencies/WalletService.h"
 #include "game/progression/upgrades/HeroData.h"
+#include "game/progression/upgrades/UpgradeData.h"
 #include "game/progression/upgrades/UpgradesService.h"
 #include "game/ui/collection/HeroAnimDisplay.h"
 #include "game/ui/collection/HeroCollectionView.h"
@@ -29,7 +30,7 @@ constexpr Vec3 kStagePosition{1000.0f, 0.0f, 0.0f};
 
 std::string CostText(int cost) {
     if (cost == UpgradeData::kNoPrice) {
-        return std::string(kMaxLevelText);
+        return std::string(UpgradeData::kMaxLevelText);
     }
     const bool isAffordable = Price{CurrencyType::Coins, cost}.IsAffordable();
     return fmt::format("{}{}{}</color>", SpriteTagOf(CurrencyType::Coins),

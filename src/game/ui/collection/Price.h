@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "game/progression/currencies/CurrencyType.h"
 
@@ -12,9 +11,6 @@ class Text;
 namespace game {
 
 class HeroData;
-
-/// Stands where the price would, once there is no higher level.
-inline constexpr std::string_view kMaxLevelText = "MAX";
 
 /// The inline sprite of a currency.
 const std::string& SpriteTagOf(CurrencyType currency);

@@ -54,7 +54,7 @@ void UpgradeView::UpdateView() {
     _upgradeNameText->SetText(_upgradeData->DisplayedName);
     _levelText->SetText(fmt::format(fmt::runtime(_levelFormat), upgrades.GetUIUpgradeLevel(_upgradeData)));
     _priceText->SetText(price == UpgradeData::kNoPrice
-                            ? std::string(kMaxLevelText)
+                            ? std::string(UpgradeData::kMaxLevelText)
                             : fmt::format("{}{}", price, SpriteTagOf(_upgradeData->PriceType())));
     _iconImage->SetSprite(_upgradeData->Icon());
     ListStats(*_upgradeData, upgrades.GetUpgradeLevel(*_upgradeData), statViewPrefab, *statsParent);
