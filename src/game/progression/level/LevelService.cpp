@@ -11,6 +11,8 @@ using namespace engine;
 namespace game {
 namespace {
 
+constexpr std::string_view kCurrentLevelNo = "CurrentLevelNo";
+
 std::int64_t CountWaves(std::span<const LevelData* const> levels) {
     std::int64_t waves = 0;
     for (const LevelData* level : levels) {
@@ -80,12 +82,12 @@ int LevelService::GetGlobalWaveNo() const {
 }
 
 std::vector<Saveable> LevelService::SaveableProperties() {
-    return {Saveable("CurrentLevelNo", _currentLevelNo).Initializable(),
+    return {Saveable(kCurrentLevelNo, _currentLevelNo).Initializable(),
             Saveable("MaxReachedWaveId", _maxReachedWaveId).Initializable()};
 }
 
 void LevelService::FillInitializableProperty(const Saveable& property) {
-    if (property.Name() == "CurrentLevelNo") {
+    if (property.Name() == kCurrentLevelNo) {
         _currentLevelNo = 1;
     }
 }

@@ -14,6 +14,7 @@ namespace game {
 namespace {
 
 constexpr int kMinEnemyTrophies = 25;
+constexpr std::string_view kPlayerName = "PlayerName";
 
 const PlayersInfoConfig& Config() {
     return *ConfigsData::PlayersInfoConfig();
@@ -72,11 +73,11 @@ void PlayersInfoService::ChangePlayerAvatar(int avatarIndex) {
 }
 
 std::vector<Saveable> PlayersInfoService::SaveableProperties() {
-    return {Saveable("PlayerName", PlayerName).Initializable(), Saveable("AvatarIndex", AvatarIndex).Initializable()};
+    return {Saveable(kPlayerName, PlayerName).Initializable(), Saveable("AvatarIndex", AvatarIndex).Initializable()};
 }
 
 void PlayersInfoService::FillInitializableProperty(const Saveable& property) {
-    if (property.Name() == "PlayerName") {
+    if (property.Name() == kPlayerName) {
         PlayerName = Config().PlayerName;
     } else {
         AvatarIndex = Config().GetAvatarIndex(Config().PlayerAvatar);
