@@ -18,8 +18,6 @@ using namespace engine;
 namespace game {
 namespace {
 
-constexpr int kOfferSize = 3;
-
 auto PickAny(const CastleAI::Skills& skills) {
     return skills.begin() + Random().Range(0, static_cast<int>(skills.size()));
 }
@@ -62,7 +60,7 @@ void CastleAI::AddDCAttackSpeedPenaltyToHeroes() {
 }
 
 void CastleAI::SelectSkillAndUpgradeHero() {
-    if (const Skills offer = GetRandomSkills(kOfferSize); !offer.empty()) {
+    if (const Skills offer = GetRandomSkills(SkillPool::kOfferSize); !offer.empty()) {
         OnSkillChosen(*Choose(offer));
     }
 }

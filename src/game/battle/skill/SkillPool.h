@@ -16,6 +16,9 @@ class SkillPool {
 public:
     using Skills = std::vector<const SkillData*>;
 
+    /// How many skills either side is offered at a time.
+    static constexpr int kOfferSize = 3;
+
     /// Starts over with what the heroes may have at this level of the game. What was taken before stays taken.
     void SetUp(const std::vector<engine::Ref<HeroActor>>& heroes);
 

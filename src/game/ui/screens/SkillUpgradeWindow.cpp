@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/battle/skill/SkillData.h"
+#include "game/battle/skill/SkillPool.h"
 #include "game/battle/skill/SkillService.h"
 #include "game/flow/GameFlowService.h"
 #include "game/frame/tools/DestroyExtension.h"
@@ -12,11 +13,6 @@
 using namespace engine;
 
 namespace game {
-namespace {
-
-constexpr int kOfferSize = 3;
-
-} // namespace
 
 void SkillUpgradeWindow::Describe(Fields<SkillUpgradeWindow>& fields) {
     fields.Inherit<Window>();
@@ -30,7 +26,7 @@ void SkillUpgradeWindow::Describe(Fields<SkillUpgradeWindow>& fields) {
 }
 
 void SkillUpgradeWindow::RerollButtonListner() {
-    const auto offer = Service::Skills().GetRandomSkills(kOfferSize);
+    const auto offer = Service::Skills().GetRandomSkills(SkillPool::kOfferSize);
     if (offer.empty()) {
         Log().Info("-[ NO MORE SKILL AVAILABLE ]-");
         CloseButtonListner();
@@ -50,7 +46,7 @@ void SkillUpgradeWindow::OnWindowOpened() {
     Log().Info("OnWindowOpened");
     DestroyAllChildren(*container);
     skillCards.clear();
-    for (int i = 0; const SkillData* skill : Service::Skills().GetRandomSkills(kOfferSize)) {
+    for (int i = 0; const SkillData* skill : Service::Skills().GetRandomSkills(SkillPool::kOfferSize)) {
         const Ref<SkillCardView> card = skillCards.emplace_back(CreateCard(skill->ItemRarity));
         card->Object().SetName(fmt::format("SkillCardViewCommon{0}", i + 1));
         card->OnSelected.Add(this, &SkillUpgradeWindow::CardSelectedListner);
