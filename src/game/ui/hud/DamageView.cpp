@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Random.h"
+#include "engine/particles/ParticleDirector.h"
 #include "engine/text/WorldText.h"
 #include "engine/tween/Tweens.h"
 #include "game/frame/configs/ConfigsData.h"
@@ -34,10 +35,15 @@ void DamageView::Describe(Fields<DamageView>& fields) {
     fields.Add("punchAnimationParams", &DamageView::punchAnimationParams);
 }
 
+void DamageView::OnCreate() {
+    RememberRest();
+    _looks = Particles().random.Fork();
+}
+
 void DamageView::Setup(Ref<Transform> damageReceiver) {
     _damageReceiver = damageReceiver;
-    const float x = Random().Range(-randomPos, randomPos);
-    const float y = Random().Range(-randomPos, randomPos);
+    const float x = _looks.Range(-randomPos, randomPos);
+    const float y = _looks.Range(-randomPos, randomPos);
     GetTransform().SetParent(damageReceiver);
     GetTransform().SetLocalPosition({x, y, 0.0f});
 }
@@ -84,7 +90,7 @@ void DamageView::RememberRest() {
 }
 
 void DamageView::Tilt() {
-    const auto degrees = static_cast<float>(Random().Range(-kMaxTilt, kMaxTilt));
+    const auto degrees = static_cast<float>(_looks.Range(-kMaxTilt, kMaxTilt));
     numberText->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
 }
 
