@@ -37,8 +37,8 @@ void FileSteps::Rename(const fs::path& from, const fs::path& to) const {
     fs::rename(from, to);
 }
 
-void WriteFileAtomically(const fs::path& path, std::string_view content, const fs::path& backup,
-                         const FileSteps& steps) {
+std::error_code WriteFileAtomically(const fs::path& path, std::string_view content, const fs::path& backup,
+                                    const FileSteps& steps) {
     const fs::path folder = fs::absolute(path).parent_path();
     const fs::path temporary = fs::path(path) += ".tmp";
     steps.CreateFolder(folder);
@@ -58,8 +58,10 @@ void WriteFileAtomically(const fs::path& path, std::string_view content, const f
     // can be synced, and a disk in trouble fails the next write's own sync, so this is not a failed write.
     try {
         steps.Sync(folder);
-    } catch (const fs::filesystem_error&) {
+    } catch (const fs::filesystem_error& error) {
+        return error.code();
     }
+    return {};
 }
 
 void WriteFailureLog::Failed(const fs::filesystem_error& error) {

@@ -153,8 +153,11 @@ TEST(AtomicSaveTest, AFolderThatCannotBeSyncedDoesNotFailAWriteThatIsInPlace) {
     };
     const TemporaryFolder folder;
     const fs::path file = folder.Path() / "Save.wqj";
-    EXPECT_NO_THROW(WriteFileAtomically(file, "new", {}, FolderSyncFails()));
+    std::error_code unsynced;
+    EXPECT_NO_THROW(unsynced = WriteFileAtomically(file, "new", {}, FolderSyncFails()));
+    EXPECT_EQ(unsynced, std::errc::invalid_argument);
     EXPECT_EQ(ReadFile(file), "new");
+    EXPECT_FALSE(WriteFileAtomically(file, "newer"));
 }
 
 } // namespace
