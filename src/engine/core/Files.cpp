@@ -37,8 +37,8 @@ void FileSteps::Rename(const fs::path& from, const fs::path& to) const {
     fs::rename(from, to);
 }
 
-std::error_code WriteFileAtomically(const fs::path& path, std::string_view content, const fs::path& backup,
-                                    const FileSteps& steps) {
+bool WriteFileAtomically(const fs::path& path, std::string_view content, const fs::path& backup,
+                         const FileSteps& steps) {
     const fs::path folder = fs::absolute(path).parent_path();
     const fs::path temporary = fs::path(path) += ".tmp";
     steps.CreateFolder(folder);
@@ -58,10 +58,10 @@ std::error_code WriteFileAtomically(const fs::path& path, std::string_view conte
     // can be synced, and a disk in trouble fails the next write's own sync, so this is not a failed write.
     try {
         steps.Sync(folder);
-    } catch (const fs::filesystem_error& error) {
-        return error.code();
+    } catch (const fs::filesystem_error&) {
+        return false;
     }
-    return {};
+    return true;
 }
 
 void WriteFailureLog::Failed(const fs::filesystem_error& error) {

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 // Whole-file reading and writing. Every failure is a `std::filesystem::filesystem_error` that names the file.
 
@@ -26,10 +25,10 @@ public:
 /// Replaces the file, creating its folder if need be. Whatever fails and whenever the process dies, the file holds
 /// either its old content or all of the new. With a `backup` path, the old content is kept there.
 ///
-/// Returns why the folder could not be synced, if it could not: the new content is in place, but a crash in the next
-/// moments could still undo the rename.
-std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
-                                    const std::filesystem::path& backup = {}, const FileSteps& steps = FileSteps());
+/// Returns false if its folder could not be synced: the new content is in place, but a crash in the next moments could
+/// still undo the rename.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
+                         const std::filesystem::path& backup = {}, const FileSteps& steps = FileSteps());
 
 /// Logs the writes of a file that is written again and again. A full or read-only disk fails every one of them, so a
 /// failure is an error only when it starts or its reason changes, and the end of it is noted once.

@@ -153,11 +153,11 @@ TEST(AtomicSaveTest, AFolderThatCannotBeSyncedDoesNotFailAWriteThatIsInPlace) {
     };
     const TemporaryFolder folder;
     const fs::path file = folder.Path() / "Save.wqj";
-    std::error_code unsynced;
-    EXPECT_NO_THROW(unsynced = WriteFileAtomically(file, "new", {}, FolderSyncFails()));
-    EXPECT_EQ(unsynced, std::errc::invalid_argument);
+    bool isSynced = true;
+    EXPECT_NO_THROW(isSynced = WriteFileAtomically(file, "new", {}, FolderSyncFails()));
+    EXPECT_FALSE(isSynced);
     EXPECT_EQ(ReadFile(file), "new");
-    EXPECT_FALSE(WriteFileAtomically(file, "newer"));
+    EXPECT_TRUE(WriteFileAtomically(file, "newer"));
 }
 
 } // namespace
