@@ -14,7 +14,7 @@ namespace engine {
 /// Owns the running tweens and moves them on, oldest first. Game code uses it through "Tweens.h".
 class TweenPlayer {
 public:
-    explicit TweenPlayer(RandomGenerator shakeRandom) : _shakeRandom(shakeRandom) {}
+    explicit TweenPlayer(RandomGenerator looksRandom) : _looksRandom(looksRandom) {}
 
     template <std::derived_from<Motion> M, class... Args>
     std::shared_ptr<M> Play(Args&&... args) {
@@ -28,7 +28,8 @@ public:
     void Kill(std::string_view id, Ending ending);
     bool IsPlaying(std::string_view id) const;
 
-    RandomGenerator& ShakeRandom() { return _shakeRandom; }
+    /// For what a tween only decorates, such as a shake or a tilt, so that it never shifts the rules' draws.
+    RandomGenerator& LooksRandom() { return _looksRandom; }
 
     /// The frame's phase, for `Engine` to call. A tween that is made during it first moves in the next frame.
     void Advance(const Clock& clock);
@@ -45,7 +46,7 @@ private:
     void ForEach(std::optional<Handle> target, Visit visit);
 
     std::vector<Entry> _playing;
-    RandomGenerator _shakeRandom;
+    RandomGenerator _looksRandom;
 };
 
 inline TweenPlayer& Tweens() {

@@ -48,7 +48,7 @@ Tween Play(Ref<Transform> transform, Accessors<Vec3> value, Vec3 amount, float d
 }
 
 Tween Play(Ref<Transform> transform, Accessors<Vec3> value, Vec3 strength, float duration, Shake shake) {
-    RandomGenerator& random = Tweens().ShakeRandom();
+    RandomGenerator& random = Tweens().LooksRandom();
     const float leastStray = shake.mode == ShakeRandomnessMode::Full ? -shake.randomness : 0.0f;
     float heading = random.Range(0.0f, 360.0f);
     const auto nextSwing = [&](int /*index*/) {

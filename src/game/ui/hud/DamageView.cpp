@@ -2,7 +2,6 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Random.h"
-#include "engine/particles/ParticleDirector.h"
 #include "engine/text/WorldText.h"
 #include "engine/tween/Tweens.h"
 #include "game/frame/configs/ConfigsData.h"
@@ -35,15 +34,10 @@ void DamageView::Describe(Fields<DamageView>& fields) {
     fields.Add("punchAnimationParams", &DamageView::punchAnimationParams);
 }
 
-void DamageView::OnCreate() {
-    RememberRest();
-    _looks = Particles().random.Fork();
-}
-
 void DamageView::Setup(Ref<Transform> damageReceiver) {
     _damageReceiver = damageReceiver;
-    const float x = _looks.Range(-randomPos, randomPos);
-    const float y = _looks.Range(-randomPos, randomPos);
+    const float x = Tweens().LooksRandom().Range(-randomPos, randomPos);
+    const float y = Tweens().LooksRandom().Range(-randomPos, randomPos);
     GetTransform().SetParent(damageReceiver);
     GetTransform().SetLocalPosition({x, y, 0.0f});
 }
@@ -90,7 +84,7 @@ void DamageView::RememberRest() {
 }
 
 void DamageView::Tilt() {
-    const auto degrees = static_cast<float>(_looks.Range(-kMaxTilt, kMaxTilt));
+    const auto degrees = static_cast<float>(Tweens().LooksRandom().Range(-kMaxTilt, kMaxTilt));
     numberText->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
 }
 

@@ -3,7 +3,6 @@
 #include "engine/core/Color.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Math.h"
-#include "engine/core/Random.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenSequence.h"
 #include "game/frame/pool/IPoolable.h"
@@ -42,7 +41,7 @@ public:
     void OnReset() {}
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { RememberRest(); }
 
     void RememberRest();
     void Tilt();
@@ -74,8 +73,6 @@ private:
     engine::Vec3 originalMovingRootPosition{0.0f};
     int currentDamage = 0;
     engine::Ref<engine::Transform> _damageReceiver;
-    // A number only decorates, so it draws from a stream of its own: how many show never changes a seed's outcome.
-    engine::RandomGenerator _looks{0};
     engine::TweenSequence _sequence;
 };
 
