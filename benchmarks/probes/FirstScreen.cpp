@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     for (int frame = 0; frame < kMostFrames; ++frame) {
         window.RunFrame();
         if (IsLobbyInSight()) {
+            window.ShowDrawn();
             glFinish();
             std::_Exit(EXIT_SUCCESS);
         }

@@ -13,22 +13,15 @@ int Offscreen::Draw(Engine& engine) {
 
 int Offscreen::Draw(const DrawList& list) {
     _surface.MakeCurrent();
-    const int next = 1 - _drawn;
-    std::optional<RenderTarget>& target = _targets[next];
-    if (!target || target->Size() != Screen().Size()) {
+    if (_target) {
+        _target->Finish();
+    }
+    if (!_target || _target->Size() != Screen().Size()) {
         // The renderer, told nothing of this, finds that the backdrop has changed with the size.
-        target.emplace(Screen().Size());
+        _target.emplace(Screen().Size());
     }
-    target->Bind();
-    const int drawCalls = _renderer.Draw(list, target->Size());
-    target->Finish();
-    _drawn = next;
-
-    if (std::optional<RenderTarget>& after = _targets[1 - next]; after && after->Size() == target->Size()) {
-        after->Bind();
-        _renderer.Prepare();
-    }
-    return drawCalls;
+    _target->Bind();
+    return _renderer.Draw(list, _target->Size());
 }
 
 } // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "engine/platform/GlSurface.h"
@@ -24,12 +23,12 @@ struct Screenshot {
 /// Draws what a window would show, at the size of `Screen()`, where there is none. It needs no display.
 /// Making one takes a moment, so keep it for as long as the engine runs; it cannot serve a second engine.
 ///
-/// Like a window, it has two pictures: the one that was drawn last, and the next, which is begun at once.
+/// Like a window, it lets the driver draw one picture while the game works out the next.
 class Offscreen {
 public:
     ~Offscreen() { _surface.MakeCurrent(); }
 
-    /// Returns the number of draw calls, once the picture is finished.
+    /// Waits until the last picture is done, then hands over the next. Returns its number of draw calls.
     int Draw(Engine& engine);
     int Draw(const DrawList& list);
 
@@ -37,12 +36,11 @@ public:
     Screenshot Capture(const DrawList& list) { return Read(Draw(list)); }
 
 private:
-    Screenshot Read(int drawCalls) const { return {_targets[_drawn]->ReadPixels(), drawCalls}; }
+    Screenshot Read(int drawCalls) const { return {_target->ReadPixels(), drawCalls}; }
 
     GlSurface _surface;
     Renderer _renderer;
-    std::array<std::optional<RenderTarget>, 2> _targets;
-    int _drawn = 1;
+    std::optional<RenderTarget> _target;
     DrawList _list;
 };
 

@@ -89,8 +89,17 @@ void Window::RunFrame() {
     UpdateScreen();
     _engine.Step(seconds);
     ObeyGame();
+    // Without a GPU the last frame was drawn while this one was worked out.
+    ShowDrawn();
     if ((SDL_GetWindowFlags(_surface.SdlWindow()) & SDL_WINDOW_MINIMIZED) == 0) {
         Draw();
+    }
+}
+
+void Window::ShowDrawn() {
+    if (std::exchange(_isDrawn, false)) {
+        _surface.MakeCurrent();
+        _surface.Present();
     }
 }
 
@@ -129,8 +138,7 @@ void Window::Draw() {
     _engine.Draw(_list);
     _surface.MakeCurrent();
     _renderer.Draw(_list, Screen().Size());
-    _surface.Present();
-    _renderer.Prepare();
+    _isDrawn = true;
 }
 
 } // namespace engine

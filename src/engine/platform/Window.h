@@ -25,8 +25,12 @@ public:
     /// Until the window is closed, SIGINT or SIGTERM arrives, or the game asks to quit.
     void Run();
 
-    /// Sleeps until the next frame is due, then steps and draws it.
+    /// Sleeps until the next frame is due, steps it, shows the last and draws this one, which the driver may still
+    /// be drawing when it returns.
     void RunFrame();
+
+    /// Shows the frame that the last `RunFrame` drew, unless that is shown already. Returns when it is on the screen.
+    void ShowDrawn();
 
 private:
     Vec2Int SizeOnDesktop() const;
@@ -41,6 +45,7 @@ private:
     Renderer _renderer;
     DrawList _list;
     FramePacer _pacer;
+    bool _isDrawn = false;
 };
 
 } // namespace engine

@@ -25,7 +25,7 @@ void main() {
 
 } // namespace
 
-void BackdropCache::Show(Look look, const std::function<void()>& draw, bool isPrepared) {
+void BackdropCache::Show(Look look, const std::function<void()>& draw) {
     // One that has just changed will probably change again.
     if (look != _look) {
         _look = std::move(look);
@@ -35,17 +35,8 @@ void BackdropCache::Show(Look look, const std::function<void()>& draw, bool isPr
     }
     if (!std::exchange(_isKept, true)) {
         Keep(draw);
-    } else if (isPrepared) {
-        return;
     }
     Put();
-}
-
-bool BackdropCache::Prepare() {
-    if (_isKept) {
-        Put();
-    }
-    return _isKept;
 }
 
 void BackdropCache::Keep(const std::function<void()>& draw) {

@@ -10,7 +10,7 @@
 namespace engine {
 
 /// Keeps the picture of a backdrop that stands still. Without a GPU, putting it down costs a fifth of drawing it
-/// again, and it can be put down for the next frame while the game is still working that frame out.
+/// again.
 class BackdropCache {
 public:
     /// All that the picture depends on.
@@ -23,12 +23,8 @@ public:
         bool operator==(const Look&) const = default;
     };
 
-    /// Fills the bound framebuffer with what `draw` draws, which it calls only if it has to. `isPrepared` says that
-    /// `Prepare` has filled it since it was last drawn into.
-    void Show(Look look, const std::function<void()>& draw, bool isPrepared);
-
-    /// Fills the bound framebuffer with the last picture shown, if it was kept. Returns whether it did.
-    bool Prepare();
+    /// Fills the bound framebuffer with what `draw` draws, which it calls only if it has to.
+    void Show(Look look, const std::function<void()>& draw);
 
 private:
     void Keep(const std::function<void()>& draw);

@@ -96,15 +96,12 @@ Renderer::Renderer() {
 }
 
 int Renderer::Draw(const DrawList& list, Vec2Int size) {
-    return Draw(list, size, std::exchange(_isPrepared, false));
-}
-
-void Renderer::Prepare() {
-    _isPrepared = _backdrop.Prepare();
+    const int drawCalls = DrawBatches(list, size);
     glFlush();
+    return drawCalls;
 }
 
-int Renderer::Draw(const DrawList& list, Vec2Int size, bool isPrepared) {
+int Renderer::DrawBatches(const DrawList& list, Vec2Int size) {
     int drawCalls = 0;
     _sheets.Update(list.Sheets());
     for (const Sheet* sheet : list.Sheets()) {
@@ -128,8 +125,7 @@ int Renderer::Draw(const DrawList& list, Vec2Int size, bool isPrepared) {
             const Sheet* sheet = batch.state.sheet;
             if (&batch == backdrop && sheet != nullptr && sheet->Scene() == nullptr) {
                 const auto vertices = list.Vertices().first(indices.back() + 1).subspan(indices.front());
-                _backdrop.Show({sheet->GetHandle(), sheet->Revision(), size, {vertices.begin(), vertices.end()}}, draw,
-                               isPrepared);
+                _backdrop.Show({sheet->GetHandle(), sheet->Revision(), size, {vertices.begin(), vertices.end()}}, draw);
             } else {
                 draw();
             }
@@ -144,7 +140,7 @@ int Renderer::DrawScene(const Sheet& sheet) {
     const GlObject framebuffer = GlObject::Framebuffer();
     const DrawingInto drawing(framebuffer);
     _sheets.Attach(sheet);
-    return Draw(*sheet.Scene(), sheet.Size(), /*isPrepared=*/false);
+    return DrawBatches(*sheet.Scene(), sheet.Size());
 }
 
 void Renderer::Upload(const DrawList& list) {

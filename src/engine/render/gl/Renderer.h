@@ -14,12 +14,10 @@ class Renderer {
 public:
     Renderer();
 
-    /// Fills the bound framebuffer, which has `size` pixels and a stencil buffer. Returns the number of draw calls.
+    /// Fills the bound framebuffer, which has `size` pixels and a stencil buffer, and hands all of it to the driver.
+    /// Returns the number of draw calls. Without a GPU the picture is drawn while the game works out the next frame;
+    /// whatever shows or reads the framebuffer waits for it.
     int Draw(const DrawList& list, Vec2Int size);
-
-    /// Begins the next frame in the bound framebuffer, which the next `Draw` must fill, with the backdrop of the last,
-    /// and hands that to the driver. Without a GPU it is drawn while the game works out the rest of the frame.
-    void Prepare();
 
 private:
     /// Each is compiled when it is first needed.
@@ -30,8 +28,8 @@ private:
         auto operator<=>(const Variant&) const = default;
     };
 
-    int Draw(const DrawList& list, Vec2Int size, bool isPrepared);
     int DrawScene(const Sheet& sheet);
+    int DrawBatches(const DrawList& list, Vec2Int size);
     void Upload(const DrawList& list);
     void Apply(const DrawList::State& state, Vec2Int size);
     const GlObject& ProgramFor(Variant variant);
@@ -42,7 +40,6 @@ private:
     GlObject _layout = GlObject::VertexArray();
     GlObject _vertices = GlObject::Buffer();
     GlObject _indices = GlObject::Buffer();
-    bool _isPrepared = false;
 };
 
 } // namespace engine
