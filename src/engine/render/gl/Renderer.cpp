@@ -126,6 +126,8 @@ int Renderer::DrawBatches(const DrawList& list, Vec2Int size) {
             if (&batch == backdrop && sheet != nullptr && sheet->Scene() == nullptr) {
                 const auto vertices = list.Vertices().first(indices.back() + 1).subspan(indices.front());
                 _backdrop.Show({sheet->GetHandle(), sheet->Revision(), size, {vertices.begin(), vertices.end()}}, draw);
+                // Without a GPU the rasteriser lays it while the rest is handed over.
+                glFlush();
             } else {
                 draw();
             }
