@@ -27,6 +27,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphCache.h"
+#include "engine/text/TextPictures.h"
 #include "engine/text/TextTypes.h"
 #include "engine/tween/TweenPlayer.h"
 #include "engine/ui/UiTypes.h"
@@ -57,6 +58,7 @@ struct Engine::Systems {
     Ambient<AssetStore> assets{options.contentFolders};
     Ambient<FontLibrary> fonts;
     Ambient<GlyphCache> glyphs;
+    Ambient<TextPictureCache> textPictures;
     Ambient<SoundSystem> sound{options.audioOutput};
     Ambient<PhysicsSystem> physics;
     Ambient<NavigationSystem> navigation;

@@ -62,10 +62,10 @@ bool Tile::WantsOwnSheet() const {
 }
 
 std::optional<Vec2Int> ShelfPacker::Place(Vec2Int size) {
-    const bool canOpenShelf = _usedHeight + size.y <= kPageSide;
+    const bool canOpenShelf = _usedHeight + size.y <= _side;
     auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& candidate) {
         const bool isSnug = candidate.height * 3 <= size.y * 4;
-        return candidate.freeCorner.x + size.x <= kPageSide && candidate.height >= size.y && (isSnug || !canOpenShelf);
+        return candidate.freeCorner.x + size.x <= _side && candidate.height >= size.y && (isSnug || !canOpenShelf);
     });
     if (shelf == _shelves.end()) {
         if (!canOpenShelf) {

@@ -40,9 +40,12 @@ struct Tile {
     Bitmap bitmap;
 };
 
-/// Finds room on a page for one tile after another, in rows of about equal height.
+/// Finds room on a square page, by default one of the atlas, for one tile after another, in rows of about equal
+/// height.
 class ShelfPacker {
 public:
+    explicit ShelfPacker(int side = kPageSide) : _side(side) {}
+
     /// The top-left corner, or nothing if the page is too full.
     std::optional<Vec2Int> Place(Vec2Int size);
 
@@ -54,6 +57,7 @@ private:
         int height;
     };
 
+    int _side;
     std::vector<Shelf> _shelves;
     int _usedHeight = 0;
 };

@@ -15,15 +15,21 @@ constexpr std::array kResolutions{16, 23, 32, 45, 64, 90, 128, 181, 256};
 /// A glyph falls between the pixels of the screen, and filtering would blur one with no finer pixels than they.
 constexpr float kOversampling = 1.25f;
 
-GlyphPicture Rasterize(const GlyphKey& key) {
+GlyphBitmap Rasterize(const GlyphKey& key) {
     GlyphBitmap glyph = key.typeface->Rasterize(key.glyph, key.pixelsPerEm, key.isBold);
+    const auto em = static_cast<float>(key.pixelsPerEm);
+    if (!glyph.coverage.empty() && (key.outlineWidth > 0.0f || key.outlineDrop > 0.0f)) {
+        glyph = Outline(glyph, key.outlineWidth * em, key.outlineDrop * em);
+    }
+    return glyph;
+}
+
+GlyphPicture PictureOf(const GlyphKey& key) {
+    const GlyphBitmap glyph = Rasterize(key);
     if (glyph.coverage.empty()) {
         return {};
     }
     const auto em = static_cast<float>(key.pixelsPerEm);
-    if (key.outlineWidth > 0.0f || key.outlineDrop > 0.0f) {
-        glyph = Outline(glyph, key.outlineWidth * em, key.outlineDrop * em);
-    }
 
     // With a clear pixel all round, the edge of the quad never cuts through the filtered edge of the letter.
     Bitmap white = Bitmap::Blank(glyph.size + 2);
@@ -45,7 +51,12 @@ int GlyphCache::ResolutionFor(float screenPixelsPerEm) {
 
 const GlyphPicture& GlyphCache::Find(const GlyphKey& key) {
     const auto found = _pictures.find(key);
-    return (found != _pictures.end() ? found : _pictures.emplace(key, Rasterize(key)).first)->second;
+    return (found != _pictures.end() ? found : _pictures.emplace(key, PictureOf(key)).first)->second;
+}
+
+const GlyphBitmap& GlyphCache::Coverage(const GlyphKey& key) {
+    const auto found = _coverages.find(key);
+    return (found != _coverages.end() ? found : _coverages.emplace(key, Rasterize(key)).first)->second;
 }
 
 std::size_t GlyphCache::Hash::operator()(const GlyphKey& key) const {

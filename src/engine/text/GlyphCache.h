@@ -5,6 +5,7 @@
 
 #include "engine/core/Ambient.h"
 #include "engine/render/Texture.h"
+#include "engine/text/GlyphBitmap.h"
 
 namespace engine {
 
@@ -37,12 +38,16 @@ public:
     const GlyphPicture& Find(const GlyphKey& key);
     std::size_t PictureCount() const { return _pictures.size(); }
 
+    /// The glyph as it is before it goes into the atlas, for a picture of many glyphs.
+    const GlyphBitmap& Coverage(const GlyphKey& key);
+
 private:
     struct Hash {
         std::size_t operator()(const GlyphKey& key) const;
     };
 
     std::unordered_map<GlyphKey, GlyphPicture, Hash> _pictures;
+    std::unordered_map<GlyphKey, GlyphBitmap, Hash> _coverages;
 };
 
 inline GlyphCache& Glyphs() {

@@ -66,12 +66,14 @@ const TextLayout& TextBlock::LayoutIn(const Rect& box) const {
     return _layout->result;
 }
 
-void TextBlock::DrawText(DrawList& list, const Mat4& toScreen, const Rect& box, Color color, Color tint) const {
+void TextBlock::DrawText(DrawList& list, const Mat4& toScreen, const Rect& box, Color color, Color tint,
+                         bool isPictured) const {
     PaintText(list, toScreen, Shaped(), LayoutIn(box),
               {.color = color,
                .tint = tint,
                .outline = outline,
-               .characters = static_cast<std::size_t>(_maxVisibleCharacters)});
+               .characters = static_cast<std::size_t>(_maxVisibleCharacters),
+               .isPictured = isPictured});
 }
 
 const ShapedText& TextBlock::Shaped() const {

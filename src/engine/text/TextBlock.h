@@ -60,7 +60,8 @@ public:
     const TextLayout& LayoutIn(const Rect& box) const;
 
 protected:
-    void DrawText(DrawList& list, const Mat4& toScreen, const Rect& box, Color color, Color tint) const;
+    void DrawText(DrawList& list, const Mat4& toScreen, const Rect& box, Color color, Color tint,
+                  bool isPictured = false) const;
 
 private:
     template <class Room, class Result>

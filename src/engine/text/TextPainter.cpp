@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphCache.h"
+#include "engine/text/TextPictures.h"
 
 namespace engine {
 namespace {
@@ -30,6 +31,44 @@ public:
         }
     }
 
+    /// Returns false if the text is not one that a picture can show.
+    bool TryAddPicture() const {
+        const std::span<const ShapedGlyph> glyphs = VisibleGlyphs();
+        if (!CanBePictured(glyphs)) {
+            return false;
+        }
+        const ShapedText::Character& first = _text.characters[glyphs.front().character];
+        const float em = _layout.FontSize() * first.style.scale;
+        const int pixelsPerEm = GlyphCache::ResolutionFor(em * _pixelsPerUnit);
+        const auto originOf = [&](const ShapedGlyph& glyph) {
+            return _layout.Origin(glyph.character) + glyph.offset * _layout.FontSize();
+        };
+        TextPictureKey key{.pixelsPerEm = pixelsPerEm,
+                           .isBold = first.style.isBold,
+                           .outlineWidth = _look.outline.width,
+                           .outlineDrop = _look.outline.drop,
+                           .letterColor = _look.color.WithAlpha(1.0f).ToBytes(),
+                           .outlineColor = _look.outline.color.ToBytes()};
+        const float pixelsPerUnit = static_cast<float>(pixelsPerEm) / em;
+        for (const ShapedGlyph& glyph : glyphs) {
+            const Vec2 offset = (originOf(glyph) - originOf(glyphs.front())) * pixelsPerUnit;
+            key.glyphs.push_back({_text.characters[glyph.character].typeface, glyph.id,
+                                  Vec2Int(FloorToInt(offset.x + 0.5f), FloorToInt(offset.y + 0.5f))});
+        }
+        const TextPicture* picture = TextPictures().Find(key);
+        if (picture == nullptr) {
+            return false;
+        }
+        if (!picture->rect.IsEmpty()) {
+            const Vec2 origin = originOf(glyphs.front());
+            const float alpha = _look.color.a * first.style.alpha * _look.tint.a;
+            _list.AddQuad(_toScreen,
+                          {origin + picture->rect.min / pixelsPerUnit, origin + picture->rect.max / pixelsPerUnit},
+                          picture->region, {.tint = _look.tint.WithAlpha(alpha)});
+        }
+        return true;
+    }
+
     void AddLetters() const {
         for (const ShapedGlyph& glyph : VisibleGlyphs()) {
             AddGlyph(glyph, {}, ColorOf(glyph.character));
@@ -50,6 +89,15 @@ public:
     }
 
 private:
+    bool CanBePictured(std::span<const ShapedGlyph> glyphs) const {
+        const auto isLikeFirst = [first = _text.characters.front()](const ShapedText::Character& character) {
+            return character.style == first.style && character.sprite == nullptr;
+        };
+        return (_look.outline.width > 0.0f || _look.outline.drop > 0.0f) && !glyphs.empty() &&
+               _look.characters >= _text.characters.size() && !_text.characters.front().style.color &&
+               std::ranges::all_of(_text.characters, isLikeFirst);
+    }
+
     std::span<const ShapedGlyph> VisibleGlyphs() const {
         return {_text.glyphs.begin(),
                 std::ranges::lower_bound(_text.glyphs, _look.characters, {}, &ShapedGlyph::character)};
@@ -99,6 +147,9 @@ void TextOutline::Describe(Fields<TextOutline>& fields) {
 void PaintText(DrawList& list, const Mat4& toScreen, const ShapedText& text, const TextLayout& layout,
                const TextLook& look) {
     const Painter painter(list, toScreen, text, layout, look);
+    if (look.isPictured && painter.TryAddPicture()) {
+        return;
+    }
     if (look.outline.width > 0.0f || look.outline.drop > 0.0f) {
         painter.AddOutlines();
     }

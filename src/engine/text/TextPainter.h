@@ -22,6 +22,11 @@ struct TextLook {
     Color tint;  ///< Multiplies everything.
     TextOutline outline;
     std::size_t characters = 0; ///< How many show.
+
+    /// Drawn from one picture of the whole text, if it is all shown, outlined and of one style. For texts that are
+    /// drawn many at a time, such as damage numbers: a picture has a sheet of its own, which breaks a batch. Its
+    /// outline fades with its letters.
+    bool isPictured = false;
 };
 
 /// Adds all outlines and then all letters and sprites, so that no outline covers a neighbour.

@@ -14,7 +14,9 @@ void WorldText::Describe(Fields<WorldText>& fields) {
 }
 
 void WorldText::Draw(DrawList& list, const View& view) {
-    DrawText(list, view.worldToScreen * GetTransform().LocalToWorld(), {size * -0.5f, size * 0.5f}, color, kWhite);
+    // World texts come many at a time, and seldom change.
+    DrawText(list, view.worldToScreen * GetTransform().LocalToWorld(), {size * -0.5f, size * 0.5f}, color, kWhite,
+             /*isPictured=*/true);
 }
 
 } // namespace engine

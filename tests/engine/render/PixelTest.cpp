@@ -2,6 +2,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextPictures.h"
+#include "engine/text/WorldText.h"
 #include "engine/ui/RawImage.h"
 #include "support/Pixels.h"
 #include "support/UiTest.h"
@@ -218,6 +220,80 @@ components: {{WorldText: {{text: HIM, fontSize: 1, size: [5, 2], outline: {{colo
     EXPECT_GT(letterPixels, 3000);
     EXPECT_NEAR(CountPixels(outlined, "#FFF", 0), letterPixels, letterPixels / 50.0);
     EXPECT_GT(CountPixels(outlined, "#F00"), letterPixels);
+}
+
+/// Pixels that differ by more than a rounding of where a letter falls.
+int CountDifferences(const Screenshot& a, const Screenshot& b) {
+    int count = 0;
+    for (std::size_t i = 0; i < a.picture.pixels.size(); ++i) {
+        for (int channel = 0; channel < 3; ++channel) {
+            if (std::abs(a.picture.pixels[i][channel] - b.picture.pixels[i][channel]) > 64) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
+TEST_F(PixelTest, AnOutlinedWorldTextIsOnePictureThatLooksLikeItsLettersDrawnOneByOne) {
+    const auto write = [this](std::string_view text) {
+        return Spawn(fmt::format(R"(
+transform: {{position: [2.5, 5, 0]}}
+components: {{WorldText: {{text: "{}", fontSize: 0.6, size: [5, 2], outline: {{color: "#F00", width: 0.15, drop: 0.06}}}}}}
+)",
+                                 text));
+    };
+    // A colour tag, though of the text's own colour, keeps it to a quad for each letter and each outline.
+    const Ref<GameObject> byLetters = write("<color=#FFF>W17</color>");
+    const Screenshot letters = Capture();
+    byLetters->DestroyImmediately();
+    EXPECT_EQ(TextPictures().PictureCount(), 0);
+    write("W17");
+    const Screenshot pictured = Capture();
+
+    EXPECT_EQ(TextPictures().PictureCount(), 1);
+    const int textPixels = CountPixels(letters, "#FFF", 0) + CountPixels(letters, "#F00", 0);
+    EXPECT_GT(textPixels, 2000);
+    EXPECT_LT(CountDifferences(letters, pictured), textPixels / 50);
+}
+
+TEST_F(PixelTest, TextPicturesMakeRoomForNewOnesButNeverUnderTextsOfTheSameFrame) {
+    // At this size a sheet holds about a dozen pictures.
+    const auto write = [this](std::string_view text, Vec2 at) {
+        return Spawn<WorldText>(fmt::format(R"(
+transform: {{position: [{}, {}, 0]}}
+components: {{WorldText: {{text: "{}", fontSize: 1, size: [0, 1], outline: {{color: "#F00", width: 0.15}}}}}}
+)",
+                                            at.x, at.y, text));
+    };
+    const auto byLetters = [](int number) { return fmt::format("<color=#FFF>{}</color>", number); };
+
+    const Ref<WorldText> changing = write("0", {2.5f, 5.0f});
+    for (int number = 1000; number < 1100; ++number) {
+        changing->SetText(std::to_string(number));
+        Capture();
+    }
+    EXPECT_LT(TextPictures().PictureCount(), 50);
+    const Screenshot last = Capture();
+    changing->SetText(byLetters(1099));
+    EXPECT_LT(CountDifferences(Capture(), last), 50);
+    changing->Object().DestroyImmediately();
+
+    // More at once than both sheets hold: those that find no room are drawn letter by letter.
+    constexpr int kCrowd = 60;
+    std::vector<Ref<WorldText>> crowd;
+    for (int i = 0; i < kCrowd; ++i) {
+        crowd.push_back(write(std::to_string(5000 + i),
+                              {0.5f + static_cast<float>(i % 3) * 2.0f, 0.5f + static_cast<float>(i / 3) * 0.5f}));
+    }
+    const Screenshot pictured = Capture();
+    EXPECT_LT(TextPictures().PictureCount(), kCrowd);
+    for (int i = 0; i < kCrowd; ++i) {
+        crowd[i]->SetText(byLetters(5000 + i));
+    }
+    const Screenshot letters = Capture();
+    EXPECT_LT(CountDifferences(pictured, letters), CountPixels(letters, "#FFF", 0) / 50);
 }
 
 TEST_F(PixelTest, PicturesSurviveTheAtlasGrowing) {
