@@ -283,9 +283,12 @@ components: {{WorldText: {{text: "{}", fontSize: 1, size: [0, 1], outline: {{col
     // More at once than both sheets hold: those that find no room are drawn letter by letter.
     constexpr int kCrowd = 60;
     std::vector<Ref<WorldText>> crowd;
+    crowd.reserve(kCrowd);
     for (int i = 0; i < kCrowd; ++i) {
-        crowd.push_back(write(std::to_string(5000 + i),
-                              {0.5f + static_cast<float>(i % 3) * 2.0f, 0.5f + static_cast<float>(i / 3) * 0.5f}));
+        const int column = i % 3;
+        const int row = i / 3;
+        const Vec2 at(0.5f + static_cast<float>(column) * 2.0f, 0.5f + static_cast<float>(row) * 0.5f);
+        crowd.push_back(write(std::to_string(5000 + i), at));
     }
     const Screenshot pictured = Capture();
     EXPECT_LT(TextPictures().PictureCount(), kCrowd);
