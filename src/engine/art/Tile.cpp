@@ -56,6 +56,12 @@ Tile Tile::Cut(const Bitmap& picture, Gutter gutter) {
     return {shape, std::move(bitmap)};
 }
 
+Rect TileShape::InkOnSheet(Vec2Int corner, Vec2Int sheetSize) const {
+    const Vec2 topLeft = Vec2(corner + kTileGrid) / Vec2(sheetSize);
+    const Vec2 bottomRight = topLeft + Vec2(inkSize) / Vec2(sheetSize);
+    return {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+}
+
 bool Tile::WantsOwnSheet() const {
     return std::max(bitmap.size.x, bitmap.size.y) > kPageSide ||
            bitmap.size.x * bitmap.size.y > kPageSide * kPageSide / 8;

@@ -24,6 +24,9 @@ struct TileShape {
     /// The size of that part in pixels. It starts `kTileGrid` from the tile's left and top.
     Vec2Int inkSize{0};
     bool isOpaque = false;
+
+    /// Where the ink lies, as fractions of a sheet of `sheetSize` whose rows go down, once the tile is at `corner`.
+    Rect InkOnSheet(Vec2Int corner, Vec2Int sheetSize) const;
 };
 
 /// What a picture's gutter is filled with, and so what its edges blend into.

@@ -115,10 +115,7 @@ const Texture& TextureAtlas::Add(Tile tile) {
 }
 
 const Texture& TextureAtlas::Keep(const Sheet& sheet, Vec2Int corner, const TileShape& shape) {
-    const Vec2 topLeft = Vec2(corner + kTileGrid) / Vec2(sheet.Size());
-    const Vec2 bottomRight = topLeft + Vec2(shape.inkSize) / Vec2(sheet.Size());
-    const Rect onSheet{{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
-    return _textures.emplace_back(Texture{&sheet, shape.ink, onSheet, shape.isOpaque});
+    return _textures.emplace_back(Texture{&sheet, shape.ink, shape.InkOnSheet(corner, sheet.Size()), shape.isOpaque});
 }
 
 } // namespace engine

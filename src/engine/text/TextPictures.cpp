@@ -129,10 +129,9 @@ public:
         if (!corner) {
             return nullptr;
         }
-        const Vec2 topLeft = Vec2(*corner + kTileGrid) / Vec2(Size());
-        const Vec2 bottomRight = topLeft + Vec2(drawn.tile.shape.inkSize) / Vec2(Size());
-        const Texture& texture = _textures.emplace_back(
-            Texture{this, drawn.tile.shape.ink, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, false});
+        const TileShape& shape = drawn.tile.shape;
+        const Texture& texture =
+            _textures.emplace_back(Texture{this, shape.ink, shape.InkOnSheet(*corner, Size()), false});
         _patches.emplace_back(*corner, drawn.tile.bitmap);
         const Kept kept{{{&texture}, drawn.rect}, drawn.tile.shape, _patches.size() - 1};
         return Use(_pictures.emplace(key, kept).first->second.picture);
