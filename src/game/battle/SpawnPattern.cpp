@@ -9,8 +9,13 @@ namespace game {
 namespace {
 
 std::optional<int> ParseIndex(std::string_view entry) {
-    entry.remove_prefix(std::min(entry.find_first_not_of(' '), entry.size()));
-    entry = entry.substr(0, entry.find_last_not_of(' ') + 1);
+    constexpr std::string_view kWhiteSpace = " \t\n\r\v\f";
+    entry.remove_prefix(std::min(entry.find_first_not_of(kWhiteSpace), entry.size()));
+    entry = entry.substr(0, entry.find_last_not_of(kWhiteSpace) + 1);
+    // A number may carry a plus, as in "+2", but not in front of a minus.
+    if (entry.starts_with('+') && !entry.substr(1).starts_with('-')) {
+        entry.remove_prefix(1);
+    }
     int index = 0;
     const auto [end, error] = std::from_chars(entry.begin(), entry.end(), index);
     return error == std::errc() && end == entry.end() ? std::optional(index) : std::nullopt;

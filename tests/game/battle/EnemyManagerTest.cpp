@@ -120,7 +120,8 @@ TEST_F(EnemyManagerTest, TargetsAreOpponentsNearestFirstAndOldestAmongEquals) {
 
 TEST(SpawnPatternTest, OnlyWholeNumbersMakeAPattern) {
     EXPECT_THAT(ParseSpawnPattern(" 2 ,,-1,2,"), Optional(ElementsAre(2, -1, 2)));
-    for (const char* text : {"left", "1 2", "1.5", "1, ,2", "99999999999"}) {
+    EXPECT_THAT(ParseSpawnPattern("\t3,\n+1\r\n"), Optional(ElementsAre(3, 1)));
+    for (const char* text : {"left", "1 2", "1.5", "1, ,2", "99999999999", "+-1", "++1", "+"}) {
         EXPECT_EQ(ParseSpawnPattern(text), std::nullopt) << text;
     }
 }
