@@ -52,7 +52,7 @@ void DebugService::OnTouch(Vec3 position) {
         return;
     }
     _touchTimings = {_touchTimings[1], _touchTimings[2], Time().Now(TimeBase::Unscaled)};
-    if (_touchTimings[2] - _touchTimings[0] < kTripleClickTimeout) {
+    if (_touchTimings[2] - _touchTimings[0] < TripleClickTimeout) {
         _touchTimings = {};
         ShowDebugMenu();
     }

@@ -15,7 +15,7 @@ namespace game {
 /// started with --debug-menu.
 class DebugService final : public IService {
 public:
-    static constexpr float kTripleClickTimeout = 1.0f;
+    static constexpr float TripleClickTimeout = 1.0f;
 
     DebugService();
     ~DebugService() override;

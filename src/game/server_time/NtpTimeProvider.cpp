@@ -14,10 +14,10 @@ namespace {
 
 using Packet = std::vector<std::uint8_t>;
 
-constexpr std::int64_t kDaysTo1900 = 693'595;
-constexpr std::int64_t kTicksPerSecond = TimeSpan::period::den;
-constexpr std::int64_t kTicksPerDay = TimeSpan(std::chrono::days(1)).count();
-constexpr std::int64_t kTicksTo1900 = kDaysTo1900 * kTicksPerDay;
+constexpr std::int64_t DaysTo1900 = 693'595;
+constexpr std::int64_t TicksPerSecond = TimeSpan::period::den;
+constexpr std::int64_t TicksPerDay = TimeSpan(std::chrono::days(1)).count();
+constexpr std::int64_t TicksTo1900 = DaysTo1900 * TicksPerDay;
 
 constexpr std::chrono::milliseconds kStepLimit(500);
 
@@ -67,7 +67,7 @@ DateTime ReadTransmitTime(const Packet& answer) {
     if (seconds == 0 && fraction == 0) {
         throw std::runtime_error("The NTP answer has no transmit time");
     }
-    return {kTicksTo1900 + seconds * kTicksPerSecond + (fraction * kTicksPerSecond >> 32), DateTimeKind::Utc};
+    return {TicksTo1900 + seconds * TicksPerSecond + (fraction * TicksPerSecond >> 32), DateTimeKind::Utc};
 }
 
 Task<DateTime> Exchange(IpAddress server, std::uint16_t port) {
@@ -84,7 +84,7 @@ Task<DateTime> Exchange(IpAddress server, std::uint16_t port) {
     const Task<Packet> receive = WithinLimit(socket.Receive(kPacketSize), "NTP receive timeout");
     const Packet answer = co_await receive;
     // Whole ticks of the wait, of which half is added, both rounded down.
-    const auto waitTicks = static_cast<std::int64_t>((Time().HighResolutionSeconds() - sentAt) * kTicksPerSecond);
+    const auto waitTicks = static_cast<std::int64_t>((Time().HighResolutionSeconds() - sentAt) * TicksPerSecond);
     co_return ReadTransmitTime(answer) + TimeSpan(waitTicks / 2);
 }
 

@@ -176,7 +176,7 @@ DateTime ServerTimeService::BaseTime() const {
 }
 
 int ServerTimeService::AdditionalSeconds() const {
-    return Preferences().GetInt(kAdditionalTimeKey);
+    return Preferences().GetInt(Key);
 }
 
 } // namespace game

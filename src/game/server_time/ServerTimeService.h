@@ -22,7 +22,7 @@ public:
     };
 
     /// The preference that shifts `ServerTimeUTC` by whole seconds.
-    static constexpr std::string_view kAdditionalTimeKey = "Debug.AdditionalTimeDebug";
+    static constexpr std::string_view Key = "Debug.AdditionalTimeDebug";
 
     ServerTimeService();
 

@@ -41,8 +41,7 @@ protected:
     }
 
     void LetPass(int seconds) {
-        Preferences().SetInt(ServerTimeService::kAdditionalTimeKey,
-                             Preferences().GetInt(ServerTimeService::kAdditionalTimeKey) + seconds);
+        Preferences().SetInt(ServerTimeService::Key, Preferences().GetInt(ServerTimeService::Key) + seconds);
         Step(2);
     }
 
@@ -89,7 +88,7 @@ TEST_F(LootboxesTest, AChestUnlocksWhileTheGameIsClosedAndPaysOnce) {
     ASSERT_TRUE(TapSlot(0, "Occupied/Start"));
     TapSlot(1, "Occupied/Start");
     EXPECT_FALSE(Slot(1).IsUnlocking());
-    Preferences().SetInt(ServerTimeService::kAdditionalTimeKey, 3600);
+    Preferences().SetInt(ServerTimeService::Key, 3600);
 
     Launch();
     const int coins = Amount(CurrencyType::Coins);

@@ -75,7 +75,7 @@ TEST_F(QuestsTest, AQuestIsProgressedClaimedByATapAndRefreshedAcrossRestarts) {
 
     OpenBoard();
     EXPECT_FALSE(Quest(2).TryClaim());
-    Preferences().SetInt(ServerTimeService::kAdditionalTimeKey, 25 * 3600);
+    Preferences().SetInt(ServerTimeService::Key, 25 * 3600);
     Step();
     Service::Save().SaveGame(kDefaultSave);
 

@@ -218,7 +218,7 @@ TEST_F(ServerTimeTest, OfflineTheClockStartsAtOnceAndRunsOnUncappedRealTime) {
     const DateTime start = Time().UtcNow();
     Time().SetTimeScale(0.0f);
     Step(1, 90.0f);
-    Preferences().SetInt(ServerTimeService::kAdditionalTimeKey, 3600);
+    Preferences().SetInt(ServerTimeService::Key, 3600);
     EXPECT_EQ(Server().ServerTimeUTC(), start + 3690s);
     EXPECT_EQ(Server().ServerTimeLocal(), start + 90s);
 }

@@ -14,11 +14,11 @@ std::string UpToExtension(std::string_view text) {
 } // namespace
 
 std::string AssetPath::ConvertToResourcesPath(std::string_view projectPath) {
-    const std::size_t folder = projectPath.find(kResourcesFolderName);
+    const std::size_t folder = projectPath.find(_resourcesFolderName);
     if (folder == std::string_view::npos) {
         return {};
     }
-    return UpToExtension(projectPath.substr(folder + kResourcesFolderName.size()));
+    return UpToExtension(projectPath.substr(folder + _resourcesFolderName.size()));
 }
 
 std::string AssetPath::NameOf(std::string_view projectPath) {

@@ -33,7 +33,7 @@ public:
     }
 
 private:
-    static constexpr std::string_view kResourcesFolderName = "/_Client/Resources/";
+    static constexpr std::string_view _resourcesFolderName = "/_Client/Resources/";
 };
 
 /// A field that names an asset without loading it.

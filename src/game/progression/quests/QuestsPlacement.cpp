@@ -171,7 +171,7 @@ void QuestsPlacement::ListenQuestClaimed(BaseQuestListener& listener) {
 SampleQuestsPlacement::SampleQuestsPlacement() {
     const Callback<const QuestsSettings*> assign(this,
                                                  [this](const QuestsSettings* loaded) { _questsSettings = loaded; });
-    AssetAsyncLoader<QuestsSettings>(kSampleQuestsSettingsPath, assign).StartLoading().Forget();
+    AssetAsyncLoader<QuestsSettings>(SampleQuestsSettingsPath, assign).StartLoading().Forget();
 }
 
 } // namespace game

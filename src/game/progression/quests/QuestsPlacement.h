@@ -68,7 +68,7 @@ private:
 
 class SampleQuestsPlacement final : public QuestsPlacement {
 public:
-    static constexpr const char* kSampleQuestsSettingsPath = "Configs/Quests/SampleQuestsSettings";
+    static constexpr const char* SampleQuestsSettingsPath = "Configs/Quests/SampleQuestsSettings";
 
     SampleQuestsPlacement();
 

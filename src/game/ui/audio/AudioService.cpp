@@ -45,8 +45,8 @@ void AudioService::Unmute() {
 }
 
 void AudioService::SetMasterVolume(float musicVolume, float soundsVolume) {
-    _soundsVolume = (1.0f - soundsVolume) * kMinVolume;
-    _musicVolume = (1.0f - musicVolume) * kMinVolume;
+    _soundsVolume = (1.0f - soundsVolume) * MinVolume;
+    _musicVolume = (1.0f - musicVolume) * MinVolume;
     const AudioMixer& mixer = *ConfigsData::Audios()->Mixer;
     Sound().SetLevel(mixer.Group(kMusicGroup), _musicVolume);
     Sound().SetLevel(mixer.Group(kSoundGroup), _soundsVolume);

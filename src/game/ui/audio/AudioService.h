@@ -14,7 +14,7 @@ namespace game {
 class AudioService final : public IService, public ISaveable {
 public:
     /// The decibels of volume 0.
-    static constexpr int kMinVolume = -80;
+    static constexpr int MinVolume = -80;
 
     AudioService();
 

@@ -83,7 +83,7 @@ std::string NarrativeTextView::BuildRevealedText(int visibleCount) const {
     if (hidden.empty()) {
         return shown;
     }
-    return fmt::format("{}{}{}</alpha>", shown, kHiddenTag, hidden.size() == 1 ? " " : EncodeUtf8(hidden));
+    return fmt::format("{}{}{}</alpha>", shown, ALPHA_BALISE, hidden.size() == 1 ? " " : EncodeUtf8(hidden));
 }
 
 void NarrativeTextView::OnFrame(float /*deltaTime*/) {

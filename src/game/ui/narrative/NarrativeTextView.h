@@ -31,7 +31,7 @@ public:
     std::string BuildRevealedText(int visibleCount) const;
 
 private:
-    static constexpr std::string_view kHiddenTag = "<alpha=#00>";
+    static constexpr std::string_view ALPHA_BALISE = "<alpha=#00>";
 
     void OnFrame(float deltaTime) override;
 

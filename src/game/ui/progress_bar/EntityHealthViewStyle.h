@@ -30,8 +30,8 @@ struct ProgressBarStyleSet {
 /// The colours and the width of a unit's health bar.
 class EntityHealthViewStyle final : public engine::Component {
 public:
-    static constexpr float kDefaultColliderWidth = 3.4f;
-    static constexpr float kDefaultProgressBarWidth = 2.3f;
+    static constexpr float DefaultColliderWidth = 3.4f;
+    static constexpr float DefaultProgressBarWidth = 2.3f;
 
     static void Describe(engine::Fields<EntityHealthViewStyle>& fields);
 

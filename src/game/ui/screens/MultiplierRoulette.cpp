@@ -36,7 +36,7 @@ float MultiplierRoulette::GetMultiplier() const {
     float from = 0.0f;
     for (const RouletteSector& sector : sectors) {
         const float to = from + sector.angleRange / totalAngleRange;
-        if (from - kEpsilon <= currentRotationValueNormalized && currentRotationValueNormalized <= to + kEpsilon) {
+        if (from - Epsilon <= currentRotationValueNormalized && currentRotationValueNormalized <= to + Epsilon) {
             return sector.multiplier;
         }
         from = to;

@@ -29,7 +29,7 @@ public:
     void SetLastPerfectly();
 
 private:
-    static constexpr float kEpsilon = 0.000001f;
+    static constexpr float Epsilon = 0.000001f;
 
     void OnCreate() override { SetLastPerfectly(); }
     void OnFirstRun() override;
