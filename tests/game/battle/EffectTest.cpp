@@ -72,6 +72,18 @@ TEST_F(EffectTest, FreezesKeepTheLongerAndStrongerWhileStunsAddUp) {
     EXPECT_FLOAT_EQ(Factor(*stunned, BuffableStatType::MoveSpeed), 1.0f);
 }
 
+TEST_F(EffectTest, AnEffectThatEndsDoesNotCostTheNextItsFrame) {
+    const auto creep = Dummy(kSpot);
+    Poison(*creep, 0.1f, 10);
+    creep->ApplyStatusEffect(std::make_shared<FreezeEffect>(cause, 0.22f, 0.2f, 0.0f, nullptr));
+    // The poison ends in the second frame, and the freeze, listed after it, in the fifth all the same.
+    Step(4, 0.05f);
+    EXPECT_FLOAT_EQ(Factor(*creep, BuffableStatType::MoveSpeed), 0.8f);
+    Step(1, 0.05f);
+    EXPECT_FLOAT_EQ(Factor(*creep, BuffableStatType::MoveSpeed), 1.0f);
+    EXPECT_TRUE(creep->ActiveEffects().empty());
+}
+
 TEST_F(EffectTest, BuffsAndDebuffsGrowWithTheLevelAndATimedOneEndsAlone) {
     const auto hero = Shooter();
     const auto creep = Dummy(kSpot);

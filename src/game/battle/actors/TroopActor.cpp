@@ -51,9 +51,16 @@ void TroopActor::OnUpdate(float deltaTime) {
     }
     stateManager->OnUpdate(deltaTime);
 
-    // An effect may end itself, or kill the troop and so end them all.
-    for (std::size_t i = 0; i < _activeEffects.size(); ++i) {
-        std::shared_ptr(_activeEffects[i])->OnUpdate(deltaTime);
+    // Each effect is ticked once, in order, unless it has ended by its turn: an effect may end itself, or kill the
+    // troop and so end them all. One that is added meanwhile starts with the next frame.
+    if (_activeEffects.empty()) {
+        return;
+    }
+    const auto effects = _activeEffects;
+    for (const auto& effect : effects) {
+        if (std::ranges::find(_activeEffects, effect) != _activeEffects.end()) {
+            effect->OnUpdate(deltaTime);
+        }
     }
 }
 
