@@ -1,6 +1,7 @@
 #include "engine/core/Clock.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/TimeZone.h"
 
@@ -46,11 +47,11 @@ TimeSpan Clock::BaseUtcOffset() const {
     return _simulatedStart ? TimeSpan(0) : DeviceBaseUtcOffset();
 }
 
-double Clock::HighResolutionSeconds() const {
+std::chrono::nanoseconds Clock::HighResolutionTime() const {
     if (_simulatedStart) {
-        return _unscaledNow;
+        return std::chrono::nanoseconds(std::llround(_unscaledNow * 1e9));
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::steady_clock::now().time_since_epoch();
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -63,9 +64,9 @@ public:
     TimeSpan UtcOffset() const;
     TimeSpan BaseUtcOffset() const;
 
-    /// Seconds on a timer that never jumps, for measuring within a frame. Only differences mean anything. With a
-    /// simulated calendar it is the unscaled time of the frames, so it stands still within one.
-    double HighResolutionSeconds() const;
+    /// A timer that never jumps, in its own whole counts, for measuring within a frame. Only differences mean
+    /// anything. With a simulated calendar it is the unscaled time of the frames, so it stands still within one.
+    std::chrono::nanoseconds HighResolutionTime() const;
 
 private:
     std::optional<DateTime> _simulatedStart;

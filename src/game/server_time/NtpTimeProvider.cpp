@@ -80,11 +80,11 @@ Task<DateTime> Exchange(IpAddress server, std::uint16_t port) {
     const Task<> send = WithinLimit(socket.Send(request), "NTP send timeout");
     co_await send;
 
-    const double sentAt = Time().HighResolutionSeconds();
+    const std::chrono::nanoseconds sentAt = Time().HighResolutionTime();
     const Task<Packet> receive = WithinLimit(socket.Receive(kPacketSize), "NTP receive timeout");
     const Packet answer = co_await receive;
     // Whole ticks of the wait, of which half is added, both rounded down.
-    const auto waitTicks = static_cast<std::int64_t>((Time().HighResolutionSeconds() - sentAt) * TicksPerSecond);
+    const std::int64_t waitTicks = std::chrono::duration_cast<TimeSpan>(Time().HighResolutionTime() - sentAt).count();
     co_return ReadTransmitTime(answer) + TimeSpan(waitTicks / 2);
 }
 

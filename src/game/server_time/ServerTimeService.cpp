@@ -159,10 +159,11 @@ Task<std::optional<ServerTimeService::TimeResult>> ServerTimeService::GetFastest
 }
 
 Task<> ServerTimeService::FetchAndLogTime(std::shared_ptr<const TimeApiRequest> api) {
-    const double start = Time().HighResolutionSeconds();
+    const std::chrono::nanoseconds start = Time().HighResolutionTime();
     const Task<TimeResult> fetch = FetchTimeAsync(api, {});
     const TimeResult result = co_await fetch;
-    const auto milliseconds = static_cast<int>((Time().HighResolutionSeconds() - start) * 1000.0);
+    const auto milliseconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Time().HighResolutionTime() - start).count();
     const std::string duration = WrapInColor(fmt::to_string(milliseconds), result.IsValid ? kCyan : kRed);
     if (result.IsValid) {
         Log().Warning("Server: {}, Time: {}, Duration: {} ms", api->MaskedUrl(), ToText(result.Time), duration);
