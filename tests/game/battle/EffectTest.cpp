@@ -1,6 +1,10 @@
+#include "engine/scene/World.h"
 #include "game/battle/skill/CreepHitEffects.h"
+#include "game/battle/skill/EffectAreas.h"
+#include "game/battle/skill/SkillData.h"
 #include "game/battle/skill/StatHitEffects.h"
 #include "game/battle/status_effect/StatusEffects.h"
+#include "game/frame/pool/PoolsService.h"
 #include "support/WeaponTest.h"
 
 using namespace engine;
@@ -162,6 +166,69 @@ TEST_F(EffectTest, OnlyTheDeadAreRaisedWhereTheyFellAndNeverTheRaisedAgain) {
         EXPECT_LT(glm::distance(raised->GetTransform().Position(), grave), 0.3f);
     }
     EXPECT_TRUE(RunUntil([&] { return Lost(Castle(kEnemy)) > 0; }, 30.0f));
+}
+
+TEST_F(EffectTest, WhatImprovesOneHerosEffectLeavesTheOtherSidesAsItWas) {
+    // Of the poison or burn that the hero's hit leaves on a creep, a moment later.
+    const auto poison = [](const DamageOverTimeEffect& effect) { return effect.Duration(); };
+    const auto damage = [](const DamageOverTimeEffect& effect) { return static_cast<float>(effect.DamagePerSecond()); };
+    struct Case {
+        std::string hero, effect, improvement;
+        std::function<float(const DamageOverTimeEffect&)> read;
+    };
+    const Case cases[] = {
+        {"HeroFireData", "EmberIgnite", "MorwenSlowVenom", poison},
+        {"HeroSnowWidowData", "IsoldeIcePool", "IsoldeBlackIce", damage},
+    };
+    const auto gain = [](HeroActor& hero, const std::string& skill) {
+        hero.SkillUpgrade(Assets().Load<SkillData>("Configs/Skills/" + skill));
+    };
+
+    for (const Case& c : cases) {
+        for (const int improver : {kPlayer, kEnemy}) {
+            SCOPED_TRACE(fmt::format("{} improved on team {}", c.effect, improver));
+            // The victim, and a creep that walks in just after it is hit, as into an ice pool.
+            const auto reading = [&](HeroActor& hero) {
+                const int team = hero.TeamId() == kPlayer ? kEnemy : kPlayer;
+                const Creep creep{.team = team, .position = kSpot, .health = kDummyHealth, .armour = 0};
+                SpawnCreep(creep)->ApplyOnHitEffects(hero.OnHitEffects(), hero);
+                SpawnCreep(creep);
+                RunFor(0.05f);
+                float value = 0.0f;
+                for (const auto& creep : std::vector(Spawner().ActiveEnemies())) {
+                    for (const auto& effect : creep->ActiveEffects()) {
+                        if (const auto* hurt = dynamic_cast<const DamageOverTimeEffect*>(effect.get())) {
+                            value = std::max(value, c.read(*hurt));
+                        }
+                    }
+                    Spawner().RemoveEnemy(creep);
+                    Service::Pools().Despawn(creep);
+                }
+                for (const auto& area : TheWorld().FindAll<EffectArea>()) {
+                    area->Object().DestroyImmediately();
+                }
+                return value;
+            };
+            const auto mine = Shooter({c.hero}, improver);
+            const auto theirs = Shooter({c.hero}, improver == kPlayer ? kEnemy : kPlayer);
+            gain(*mine, c.effect);
+            gain(*mine, c.improvement);
+            const float improved = reading(*mine);
+
+            gain(*theirs, c.effect);
+            const float plain = reading(*theirs);
+            EXPECT_LT(plain, improved);
+            EXPECT_EQ(reading(*mine), improved) << "the other side's first gain of the effect";
+
+            gain(*theirs, c.improvement);
+            gain(*theirs, c.improvement);
+            EXPECT_GT(reading(*theirs), improved);
+            EXPECT_EQ(reading(*mine), improved) << "the other side's improvements";
+            for (const auto& hero : {mine, theirs}) {
+                hero->Object().DestroyImmediately();
+            }
+        }
+    }
 }
 
 } // namespace

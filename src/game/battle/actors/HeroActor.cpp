@@ -61,18 +61,19 @@ void HeroActor::SkillUpgrade(const SkillData& skillData) {
     OpenRareSkills(skillData);
 }
 
-void HeroActor::AddHitEffect(std::shared_ptr<OnHitEffect> hitEffect) {
+void HeroActor::AddHitEffect(std::shared_ptr<const OnHitEffect> hitEffect) {
     for (const LeveledHitEffect& held : _onHitEffects) {
         if (held.effect->CanImproveWithDifferentEffect(*hitEffect)) {
             held.effect->ImproveWithDifferentEffect(*hitEffect);
         }
     }
-    const auto same = std::ranges::find(_onHitEffects, hitEffect, &LeveledHitEffect::effect);
+    const auto same = std::ranges::find(_onHitEffects, hitEffect, &LeveledHitEffect::asset);
     if (same != _onHitEffects.end()) {
         ++same->level;
     } else {
-        _onHitEffects.push_back({hitEffect});
-        hitEffect->Init();
+        std::shared_ptr<OnHitEffect> own = hitEffect->Copy();
+        own->Init();
+        _onHitEffects.push_back({std::move(hitEffect), std::move(own)});
     }
 }
 

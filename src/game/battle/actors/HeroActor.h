@@ -23,8 +23,8 @@ public:
     /// Also opens the hero's Ascension skills at a set skill level, and its Epic skills after an Ascension skill.
     void SkillUpgrade(const SkillData& skillData) override;
 
-    /// An effect that the hero already has goes up a level.
-    void AddHitEffect(std::shared_ptr<OnHitEffect> hitEffect);
+    /// An effect that the hero already has goes up a level; a new one is copied, so `hitEffect` is left as it is.
+    void AddHitEffect(std::shared_ptr<const OnHitEffect> hitEffect);
     const std::vector<LeveledHitEffect>& OnHitEffects() const { return _onHitEffects; }
 
     /// Null when `Data` is not a hero's.

@@ -153,7 +153,7 @@ void TroopActor::ApplyOnHitEffects(const std::vector<LeveledHitEffect>& onHitEff
                                    std::optional<Vec3> hitPoint) {
     // By index and by value: an effect may cause a death that earns the damager a skill, and so lengthens the list.
     for (std::size_t i = 0; i < onHitEffects.size(); ++i) {
-        const auto [effect, level] = onHitEffects[i];
+        const auto [asset, effect, level] = onHitEffects[i];
         if (effect->CanPerform(*this, damager)) {
             effect->Perform(*this, damager, level, hitPoint);
         }

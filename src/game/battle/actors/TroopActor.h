@@ -24,6 +24,9 @@ class StatusEffect;
 
 /// An on-hit effect of a hero, and how often the hero has gained it.
 struct LeveledHitEffect {
+    /// The skill's own effect, which is never changed: it tells which effect this is.
+    std::shared_ptr<const OnHitEffect> asset;
+    /// The hero's copy of it, which keeps what the hero's other effects have improved.
     std::shared_ptr<OnHitEffect> effect;
     int level = 1;
 };

@@ -1,6 +1,7 @@
 #include "game/battle/skill/OnHitEffect.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/battle/actors/EnemyActor.h"
@@ -18,6 +19,13 @@ void OnHitEffect::Describe(Fields<OnHitEffect>& fields) {
     fields.Add("TroopFxType", &OnHitEffect::TroopFxType);
     fields.Add("TargetType", &OnHitEffect::TargetType);
     fields.Add("AdditionalHitFx", &OnHitEffect::AdditionalHitFx).Optional();
+}
+
+std::shared_ptr<OnHitEffect> OnHitEffect::Copy() const {
+    const ClassInfo<OnHitEffect>& type = Types().ClassOf(*this);
+    std::shared_ptr<OnHitEffect> copy = type.Create();
+    type.Copy(*this, *copy, CopyMap());
+    return copy;
 }
 
 bool OnHitEffect::CanPerform(const TroopActor& target, const TroopActor& damager) const {

@@ -13,8 +13,8 @@ class TroopActor;
 /// Seen from the damager.
 enum class TargetType { Enemy, Allied, Both };
 
-/// What a skill adds to a hero's hits. An effect belongs to its skill asset, so whatever it keeps at run time is
-/// shared by all the heroes who hold it.
+/// What a skill adds to a hero's hits. The skill asset's effect stays as it was loaded: each hero who gains it holds
+/// a copy of its own (`Copy`), so what the effect keeps at run time, and what improves it, is that hero's alone.
 class OnHitEffect : public engine::Tracked {
 public:
     /// Area damage has none.
@@ -22,7 +22,10 @@ public:
 
     static void Describe(engine::Fields<OnHitEffect>& fields);
 
-    /// Whenever a hero gains it for the first time.
+    /// Every field that the data sets, with the run-time values as a new effect has them until `Init`.
+    std::shared_ptr<OnHitEffect> Copy() const;
+
+    /// On a hero's own copy, when the hero gains the effect for the first time.
     virtual void Init() {}
 
     bool CanPerform(const TroopActor& target, const TroopActor& damager) const;
