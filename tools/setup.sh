@@ -25,8 +25,10 @@ install_packages() {
     [ ${#missing[@]} -gt 0 ] || return 0
 
     if [ "$(id -u)" -ne 0 ]; then
-        if ! command -v sudo >/dev/null; then
-            echo "Ask an administrator to run: apt-get install ${missing[*]}" >&2
+        # Without sudo, or with a sudo that this user may not use (Debian's default when root has a password).
+        if ! command -v sudo >/dev/null || ! sudo --validate; then
+            echo "Twinkeep needs packages that only root can install. Ask an administrator to run:" >&2
+            echo "    apt-get install ${missing[*]}" >&2
             return 1
         fi
         as_root=(sudo)

@@ -11,7 +11,7 @@ namespace game {
 
 class HeroData;
 
-/// Keeps the player's name and avatar, and makes up the two profile cards. It never saves by itself.
+/// Keeps the player's name and avatar, and makes up the two profile cards. A new name or avatar is saved at once.
 class PlayersInfoService final : public IService, public ISaveable {
 public:
     /// The hero on the player's card, whoever is in the team.
