@@ -26,7 +26,7 @@ campaigns("spender") as $spenders
   ($battles | map(.seconds) | median
    | aim("battles of 45 to 180 seconds (median)"; round; . >= 45 and . <= 180)),
   ($battles | map(.skill_choices) | median
-   | aim("at least five skill choices (median)"; .; . >= 5)),
+   | aim("five to eight skill choices (median)"; .; . >= 5 and . <= 8)),
   ($wins | percent(.castle_fell)
    | aim("some wins by felling the castle, some by holding out"; "\(round) % by felling"; . > 0 and . < 100)),
 
