@@ -24,6 +24,9 @@ public:
 
     bool IsMoving() const;
 
+    /// 1 for each axis that scrolls, 0 for the other.
+    Vec2 Freedom() const;
+
 private:
     void OnCreate() override;
     void OnDisable() override;
@@ -35,9 +38,6 @@ private:
     void OnDrag(Vec2 point) override;
     void OnDragEnd() override { _isDragged = false; }
     bool OnWheel(Vec2 notches) override;
-
-    /// 1 for each axis that scrolls, 0 for the other.
-    Vec2 Freedom() const;
 
     /// How much longer the content is than the viewport; negative where it is shorter.
     Vec2 Hidden() const;

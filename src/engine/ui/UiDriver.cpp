@@ -1,7 +1,11 @@
 #include "engine/ui/UiDriver.h"
 
+#include <ranges>
+
+#include "engine/input/Screen.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UserInterface.h"
 
 namespace engine {
@@ -9,6 +13,18 @@ namespace {
 
 /// Enough for a scroll view to forget the finger's speed.
 constexpr int kRestingFrames = 30;
+
+/// Enough for one that springs back from beyond its ends to come to rest.
+constexpr int kSettlingFrames = 300;
+
+/// A control that cannot be brought in by so many drags lies beyond the view's ends.
+constexpr int kMostDrags = 20;
+
+/// As a fraction of the screen's shorter side, well beyond what a tap may wander.
+constexpr float kShortestDrag = 0.05f;
+
+/// As a fraction of the viewport, so that the finger stays on it.
+constexpr float kLongestDrag = 0.8f;
 
 } // namespace
 
@@ -32,6 +48,42 @@ bool UiDriver::Tap(const Control& control) {
         Tap(*point);
     }
     return point.has_value();
+}
+
+bool UiDriver::ScrollTo(const Control& control) {
+    std::vector<Ref<ScrollView>> views;
+    for (Ref<Transform> each = control.GetTransform().Parent(); each; each = each->Parent()) {
+        if (const Ref<ScrollView> view = each->Object().GetComponent<ScrollView>()) {
+            views.push_back(view);
+        }
+    }
+    // An inner view can only be dragged once the outer ones show it.
+    for (const Ref<ScrollView>& view : views | std::views::reverse) {
+        DragToMiddle(*view, control);
+    }
+    return FindTapPoint(control).has_value();
+}
+
+void UiDriver::DragToMiddle(const ScrollView& view, const Control& control) {
+    const Vec2 screen = Screen().Size();
+    const float shortest = kShortestDrag * std::min(screen.x, screen.y);
+    for (int drag = 0; drag < kMostDrags && !FindTapPoint(control); ++drag) {
+        const Rect shown = view.Viewport().ScreenRect().Intersection({Vec2(0.0f), screen});
+        const Vec2 wanted = (shown.Center() - control.GetRect().ScreenRect().Center()) * view.Freedom();
+        const Vec2 travel = glm::clamp(wanted, shown.Size() * -kLongestDrag / 2.0f, shown.Size() * kLongestDrag / 2.0f);
+        if (shown.IsEmpty() || glm::length(travel) < shortest) {
+            return;
+        }
+        const Vec2 before = view.NormalizedPosition();
+        const Vec2 from = shown.Center() - travel / 2.0f;
+        Drag(from, from + travel);
+        for (int frame = 0; frame < kSettlingFrames && view.IsMoving(); ++frame) {
+            _stepFrame();
+        }
+        if (view.NormalizedPosition() == before) {
+            return;
+        }
+    }
 }
 
 void UiDriver::Tap(Vec2 point) {

@@ -9,6 +9,7 @@
 namespace engine {
 
 class InputField;
+class ScrollView;
 
 /// A finger and a keyboard for tests and playtests. It acts through `Input()` alone, so it can do nothing that a
 /// player cannot. Every call runs the frames that it takes.
@@ -22,6 +23,10 @@ public:
     /// False, and nothing is done, if the control is out of reach or not usable.
     bool Tap(const Control& control);
     void Tap(Vec2 point);
+
+    /// Drags the scroll views that hold the control, the outermost first, until a tap can reach it. False if it
+    /// still cannot be reached, as when it lies under a cover.
+    bool ScrollTo(const Control& control);
 
     /// Lets go in full motion, so what can be flung is.
     void Swipe(Vec2 from, Vec2 to, int frames = 8);
@@ -41,6 +46,9 @@ public:
     bool Fill(const InputField& field, std::string_view text);
 
 private:
+    /// Brings the control towards the middle of the view, until it can be tapped or the view goes no further.
+    void DragToMiddle(const ScrollView& view, const Control& control);
+
     void Flush();
 
     std::function<void()> _stepFrame;

@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 /// The lower half of the canvas is a list of 4000 units: a button, a strip that scrolls sideways, a slider, a rest.
+/// The strip and the rest end in buttons of their own.
 class ScrollViewTest : public UiTest {
 protected:
     ScrollViewTest() {
@@ -23,12 +24,18 @@ children:
       Strip:
         rect: {size: 200}
         components: {ScrollView: {content: Cells, direction: Horizontal}}
-        children: {Cells: {rect: {anchor: LeftEdge, size: [2000, 0]}}}
+        children:
+          Cells:
+            rect: {anchor: LeftEdge, size: [2000, 0]}
+            children: {Far: {rect: {anchor: RightEdge, size: [150, 0]}, components: {Button: {}}}}
       Slider:
         rect: {size: 200}
         components: {Slider: {minValue: 10, maxValue: 20, fill: Fill, handle: Knob}}
         children: {Fill: {rect: {anchor: Fill}, components: {Image: {}}}, Knob: {rect: {size: 50}}}
-      Rest: {rect: {size: 3200}, components: {Button: {}}}
+      Rest:
+        rect: {size: 3200}
+        components: {Button: {}}
+        children: {Deep: {rect: {anchor: BottomEdge, size: [0, 100]}, components: {Button: {}}}}
 )");
         view = Get<ScrollView>();
         for (const auto& button : Get()->Object().GetComponentsInChildren<Button>()) {
@@ -104,6 +111,24 @@ TEST_F(ScrollViewTest, ADragAcrossAnInnerControlGoesToTheViewAroundIt) {
     EXPECT_EQ(Scrolled(), 200);
     EXPECT_NEAR(strip->NormalizedPosition().x, 0.5f, 0.001f);
     EXPECT_NEAR(slider->Value(), 17.5f, 0.001f);
+}
+
+TEST_F(ScrollViewTest, TheDriverScrollsTheViewsAroundAControlIntoReachAndTapsNothingOnTheWay) {
+    const auto deep = Get<Button>("List/Rest/Deep");
+    const auto far = Get<Button>("List/Strip/Cells/Far");
+    ASSERT_FALSE(UiDriver::FindTapPoint(*deep));
+    EXPECT_TRUE(driver.ScrollTo(*deep));
+    EXPECT_EQ(Scrolled(), 3000);
+    ASSERT_FALSE(UiDriver::FindTapPoint(*far));
+    EXPECT_TRUE(driver.ScrollTo(*far));
+    EXPECT_NEAR(Get<ScrollView>("List/Strip")->NormalizedPosition().x, 1.0f, 0.001f);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(driver.Tap(*far));
+    EXPECT_EQ(clicks, 1);
+
+    deep->Object().SetActive(false);
+    EXPECT_FALSE(driver.ScrollTo(*deep));
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ScrollViewTest, TheWheelScrollsAsFarAsTheEnds) {
