@@ -5,8 +5,10 @@
 #include "game/debug_menu/DDMMain.h"
 #include "game/debug_menu/DebugService.h"
 #include "game/debug_menu/Elements.h"
+#include "game/frame/configs/ConfigsData.h"
 #include "game/progression/currencies/WalletService.h"
 #include "game/progression/level/LevelService.h"
+#include "game/progression/upgrades/UpgradesConfig.h"
 #include "game/progression/upgrades/UpgradesService.h"
 #include "game/ui/screens/LevelFailedWindow.h"
 #include "game/ui/windows/UIService.h"
@@ -90,7 +92,7 @@ TEST_F(DebugMenuTest, ItsPagesChangeTheWalletTheHeroesAndThePreferencesAndShowTh
     Press("Back");
 
     Press("Unlock All Heroes");
-    EXPECT_THAT(Service::Upgrades().GetAllUsedUpgrades(), SizeIs(6));
+    EXPECT_THAT(Service::Upgrades().GetAllUsedUpgrades(), SizeIs(ConfigsData::Upgrades()->HeroDatas().size()));
     Preferences().SetInt("Stale", 1);
     Press("Reset Progress");
     EXPECT_FALSE(Preferences().HasKey("Stale"));

@@ -251,7 +251,7 @@ TEST_F(CollectionTest, EveryButtonIsInReachAndFitsAFingerOnEveryScreen) {
         for (const Ref<Button>& button : window->Object().GetComponentsInChildren<Button>()) {
             if (!button->Object().GetComponent<HeroCardView>()) {
                 SCOPED_TRACE(fmt::format("{} at {}x{}", button->Object().Name(), size.x, size.y));
-                EXPECT_TRUE(UiDriver::FindTapPoint(*button));
+                EXPECT_TRUE(driver.ScrollTo(*button));
                 EXPECT_GE(std::min(button->GetRect().Size().x, button->GetRect().Size().y), 130.0f);
             }
         }
