@@ -265,8 +265,11 @@ TEST_F(SkillCardsTest, EverySkillChangesWhatItsCardSaysByAsMuch) {
         for (const SkillData* skill : data->HeroSkills) {
             SCOPED_TRACE(skill->Name());
             const std::vector<float> numbers = NumbersOn(*skill);
+            ASSERT_TRUE(claimsBySkill.contains(skill->Name()))
+                << skill->Name() << " has no row in ClaimsBySkill() of this file, or a second hero has it: add one "
+                << "that measures each highlighted number of its card, in the order of its description";
             const std::vector<Claim>& claims = claimsBySkill.at(skill->Name());
-            ASSERT_EQ(numbers.size(), claims.size());
+            ASSERT_EQ(numbers.size(), claims.size()) << "its row needs a claim for each highlighted number";
 
             for (std::size_t i = 0; i < claims.size(); ++i) {
                 Recruit(*data);
