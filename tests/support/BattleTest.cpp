@@ -1,5 +1,6 @@
 #include "support/BattleTest.h"
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "game/flow/ServiceHandler.h"
 #include "game/frame/saves/SaveService.h"
@@ -85,6 +86,11 @@ Ref<HeroActor> BattleTest::PlaceHero(const Hero& hero, int team) {
 
 DamageData BattleTest::Hit(int damage, int criticalChance) {
     return {damage, /*affectRadius=*/0.0f, Vec3(0.0f), /*damagerVal=*/{}, criticalChance};
+}
+
+bool BattleTest::ShowsSide(const EnemyActor& creep, int team) {
+    const char* mark = team == kPlayer ? "Art/Common/PlayerMark" : "Art/Common/OpponentMark";
+    return creep.SideMark().GetSprite() == &Assets().Load<Sprite>(mark);
 }
 
 CastleActor& BattleTest::Castle(int team) {

@@ -66,6 +66,9 @@ protected:
     /// A plain hit from nobody.
     static DamageData Hit(int damage, int criticalChance = 0);
 
+    /// Whether the creep shows that side, by its mark on the ground.
+    static bool ShowsSide(const EnemyActor& creep, int team);
+
     CastleActor& Castle(int team);
     EnemyManager& Spawner();
     static GameState State() { return Service::GameFlow().State(); }

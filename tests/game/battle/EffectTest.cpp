@@ -163,6 +163,7 @@ TEST_F(EffectTest, OnlyTheDeadAreRaisedWhereTheyFellAndNeverTheRaisedAgain) {
     ASSERT_EQ(Spawner().ActiveEnemies().size(), 2U);
     for (const auto& raised : Spawner().ActiveEnemies()) {
         EXPECT_EQ(raised->TeamId(), kPlayer);
+        EXPECT_TRUE(ShowsSide(*raised, kPlayer));
         EXPECT_LT(glm::distance(raised->GetTransform().Position(), grave), 0.3f);
     }
     EXPECT_TRUE(RunUntil([&] { return Lost(Castle(kEnemy)) > 0; }, 30.0f));

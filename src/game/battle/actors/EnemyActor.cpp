@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Fields.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/ValueTweens.h"
 #include "game/battle/BattleService.h"
 #include "game/battle/CastleActor.h"
@@ -36,6 +37,9 @@ void EnemyActor::Describe(Fields<EnemyActor>& fields) {
     fields.Add("explosionPrefab", &EnemyActor::explosionPrefab);
     fields.Add("eyeObject", &EnemyActor::eyeObject);
     fields.Add("backObject", &EnemyActor::backObject);
+    fields.Add("sideMark", &EnemyActor::sideMark);
+    fields.Add("playerMark", &EnemyActor::playerMark);
+    fields.Add("opponentMark", &EnemyActor::opponentMark);
     fields.Add("visualAnim", &EnemyActor::visualAnim);
     fields.Add("visual", &EnemyActor::visual);
     fields.Add("troopAnimatorEvents", &EnemyActor::troopAnimatorEvents);
@@ -48,6 +52,7 @@ void EnemyActor::Init(const ActorData& actorData, int teamId, int level) {
     _isIceCreep = false;
     _currentTarget = nullptr;
     TroopActor::Init(actorData, teamId, level);
+    ShowSide();
     aiMovement->Init(GetActorStats().MoveSpeed());
     ResetSize();
 }
@@ -114,8 +119,10 @@ void EnemyActor::MovingTowardsPlayerCastle(bool isTrue) {
 }
 
 void EnemyActor::ShowSide() {
-    eyeObject->SetActive(!IsOnPlayerSide());
-    backObject->SetActive(IsOnPlayerSide());
+    const bool isOurs = IsOnPlayerSide();
+    eyeObject->SetActive(!isOurs);
+    backObject->SetActive(isOurs);
+    sideMark->SetSprite(isOurs ? playerMark : opponentMark);
 }
 
 void EnemyActor::SetMoveTarget(float targetDistance) {

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Animator;
-}
+class Sprite;
+} // namespace engine
 
 namespace game {
 
@@ -18,7 +19,7 @@ class EnemyActor final : public TroopActor {
 public:
     static void Describe(engine::Fields<EnemyActor>& fields);
 
-    /// The climb starts from where the creep stands.
+    /// The climb starts from where the creep stands, and the creep shows its side at once.
     void Init(const ActorData& actorData, int teamId, int level) override;
     void OnUpdate(float deltaTime) override;
     void ApplyHeal(int hp, bool shouldIncreaseMaxHealthWhenFull) override;
@@ -32,6 +33,9 @@ public:
     AIMovement& GetAIMovement() const { return *aiMovement; }
     engine::GameObject& EyeObject() const { return *eyeObject; }
     engine::GameObject& Visual() const { return *visual; }
+
+    /// The ground under the creep, which shows its side.
+    const engine::SpriteRenderer& SideMark() const { return *sideMark; }
 
     /// The opposing castle, once it is in range.
     engine::Ref<IDamageReceiver> CurrentTarget() const { return _currentTarget; }
@@ -49,7 +53,8 @@ public:
     /// Turns the health bar so that it reads the right way round.
     void MovingTowardsPlayerCastle(bool isTrue);
 
-    /// The opponent's creeps walk down the screen and show their faces. The player's show their backs.
+    /// The opponent's creeps walk down the screen and show their faces. The player's show their backs. Each side
+    /// has its own mark on the ground, so that the sides differ by more than their direction.
     void ShowSide();
 
     /// Ends the walk straight along z, after the distance to the opposing castle less `targetDistance`.
@@ -88,6 +93,9 @@ private:
     engine::Template<Explosion> explosionPrefab;
     engine::Ref<engine::GameObject> eyeObject;
     engine::Ref<engine::GameObject> backObject;
+    engine::Ref<engine::SpriteRenderer> sideMark;
+    const engine::Sprite* playerMark = nullptr;
+    const engine::Sprite* opponentMark = nullptr;
     engine::Ref<engine::Animator> visualAnim;
     engine::Ref<engine::GameObject> visual;
     engine::Ref<TroopAnimatorEvents> troopAnimatorEvents;

@@ -35,7 +35,6 @@ void GetOutOfHoleState::Enter() {
 
     const Vec3 mirror(creep.IsOnPlayerSide() ? 1.0f : -1.0f, 1.0f, 1.0f);
     creep.Visual().GetTransform().SetLocalEulerAngles(gettingOutRotation * mirror);
-    creep.ShowSide();
     creep.SetVisualsBrightness(0.0f);
     creep.SetVisualsBrightnessAnimated(100.0f, kBrighteningSeconds);
 }

@@ -45,7 +45,9 @@ TEST_F(CreepTest, EveryKindGetsFromEveryHoleToTheCastleAndHurtsItAtAnyFrameRate)
                 Castle(team).GetHealth() = Health(1'000'000);
                 for (const Vec3& bottom : Spawner().BottomSpawnPoints()) {
                     const Vec3 hole = team == kEnemy ? bottom : -bottom;
-                    SpawnCreep({.asset = kind, .team = team, .position = hole})->GetTransform().LookAt(hole * 2.0f);
+                    const auto creep = SpawnCreep({.asset = kind, .team = team, .position = hole});
+                    creep->GetTransform().LookAt(hole * 2.0f);
+                    EXPECT_TRUE(ShowsSide(*creep, team));
                 }
             }
             const auto isAttacking = [](const auto& creep) { return creep->CurrectState() == ActorState::ATTACK; };
@@ -129,12 +131,14 @@ TEST_F(CreepTest, ATurncoatShedsItsEffectsAndMarchesOnItsOwnCastleButABossIsLoya
     creep->SwitchTarget(kPlayer);
     EXPECT_TRUE(creep->ActiveEffects().empty());
     EXPECT_FALSE(creep->EyeObject().IsActive());
+    EXPECT_TRUE(ShowsSide(*creep, kPlayer));
     EXPECT_TRUE(RunUntil([&] { return Castle(kEnemy).HealthProgress() < 1.0f; }, 60.0f));
     EXPECT_LE(creep->DistanceAlongZ(Castle(kEnemy)), creep->GetActorStats().AttackRange);
 
     const auto boss = SpawnCreep({.asset = "Golem"});
     boss->SwitchTarget(kPlayer);
     EXPECT_EQ(boss->TeamId(), kEnemy);
+    EXPECT_TRUE(ShowsSide(*boss, kEnemy));
 }
 
 TEST_F(CreepTest, EveryBlastHurtsItsOwnSideWhichItNeverLeaves) {
