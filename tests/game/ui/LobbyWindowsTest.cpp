@@ -14,6 +14,7 @@
 #include "game/progression/upgrades/UpgradesService.h"
 #include "game/ui/collection/HeroWindow.h"
 #include "game/ui/screens/AvatarElement.h"
+#include "game/ui/screens/GameplayWindow.h"
 #include "game/ui/screens/HomeScreenButtons.h"
 #include "game/ui/screens/MenuWindow.h"
 #include "game/ui/screens/OpponentSearchWindow.h"
@@ -154,7 +155,58 @@ TEST_F(LobbyTest, TheBadgeMakesSenseOfAnyName) {
     EXPECT_EQ(shown("  "), "Player");
     EXPECT_EQ(shown("Робин 勇者"), "Робин 勇者");
     EXPECT_EQ(shown("Two\nlines"), "Two lines");
-    EXPECT_THAT(shown(std::string(100'000, 'W')), testing::MatchesRegex("W{3,9}\\.\\.\\."));
+    // Longer than the field allows, as a save from elsewhere might have it.
+    EXPECT_THAT(shown(std::string(100'000, 'W')), testing::MatchesRegex("W{16,24}\\.\\.\\."));
+}
+
+TEST_F(LobbyTest, EveryNameThatTheFieldTakesShowsWholeOnTheBadgeInTheSearchAndInBattleOnAScreenOfAnyShape) {
+    EnterLobby();
+    ASSERT_TRUE(Tap<ProfileButton>());
+    RunFor(0.5f);
+    std::vector<std::string> names;
+    // The widest letters of the font, with accents and without, and a name with a space that was once cut.
+    for (const char* typed : {"ŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒ", "WWWWWWWWWWWWWWWWWW", "ŴÆÅÉÖÜÑÂÊÎÔÛÄËÏŸ", "Zoë Brightwater"}) {
+        ASSERT_TRUE(driver.Fill(First<InputField>(), typed));
+        names.push_back(Service::PlayersInfo().PlayerName);
+    }
+    ASSERT_EQ(names.at(1), std::string(16, 'W'));
+    ASSERT_TRUE(Tap(*Find<PlayerProfilePopUp>(), "Close"));
+
+    const auto showsWhole = [](const Component& root, const std::string& name) {
+        for (const Ref<Text>& text : root.Object().GetComponentsInChildren<Text>()) {
+            if (text->GetText() == name) {
+                const Rect box = text->GetRect().LocalRect();
+                const float fontSize = text->LayoutIn(box).FontSize();
+                return text->Measure().x * fontSize / text->FontSize() <= box.Size().x + 1.0f;
+            }
+        }
+        return false;
+    };
+    const auto atEveryShape = [&](const std::function<void(const std::string&)>& check) {
+        for (const Vec2Int& size : {Vec2Int(540, 960), Vec2Int(768, 1024), Vec2Int(540, 1260)}) {
+            SCOPED_TRACE(size.y);
+            Screen().Resize(size, {{0, 0}, size});
+            Step();
+            for (const std::string& name : names) {
+                SCOPED_TRACE(name);
+                check(name);
+            }
+        }
+    };
+    atEveryShape([&](const std::string& name) {
+        Service::PlayersInfo().ChangePlayerName(name);
+        Step();
+        EXPECT_TRUE(showsWhole(First<PlayerInfo>(), name));
+    });
+
+    // The widest is enough from here on. The search and the battle show the name that they were opened with.
+    names.resize(1);
+    Service::PlayersInfo().ChangePlayerName(names.front());
+    ASSERT_TRUE(driver.Tap(*Find<MenuWindow>()->StartButton()));
+    RunFor(0.5f);
+    atEveryShape([&](const std::string& name) { EXPECT_TRUE(showsWhole(*Find<OpponentSearchWindow>(), name)); });
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Find<GameplayWindow>()); }));
+    atEveryShape([&](const std::string& name) { EXPECT_TRUE(showsWhole(*Find<GameplayWindow>(), name)); });
 }
 
 TEST_F(LobbyTest, TheSettingsShowTheVersionAndOpenThePrivacyPolicy) {
