@@ -33,6 +33,12 @@ void SkillUpgradeWindow::RerollButtonListner() {
         return;
     }
     for (int i = 0; i < std::min(std::ssize(offer), std::ssize(skillCards)); ++i) {
+        if (const Ref<SkillCardView> card = skillCards[i]; card->GetSkillData()->ItemRarity != offer[i]->ItemRarity) {
+            const int place = card->GetTransform().SiblingIndex();
+            card->Object().Destroy();
+            skillCards[i] = MakeCard(offer[i]->ItemRarity, i);
+            skillCards[i]->GetTransform().SetSiblingIndex(place);
+        }
         Deal(*offer[i], i);
     }
 }
@@ -47,9 +53,7 @@ void SkillUpgradeWindow::OnWindowOpened() {
     DestroyAllChildren(*container);
     skillCards.clear();
     for (int i = 0; const SkillData* skill : Service::Skills().GetRandomSkills(SkillPool::kOfferSize)) {
-        const Ref<SkillCardView> card = skillCards.emplace_back(CreateCard(skill->ItemRarity));
-        card->Object().SetName(fmt::format("SkillCardViewCommon{0}", i + 1));
-        card->OnSelected.Add(this, &SkillUpgradeWindow::CardSelectedListner);
+        skillCards.push_back(MakeCard(skill->ItemRarity, i));
         Deal(*skill, i++);
     }
 }
@@ -68,6 +72,13 @@ void SkillUpgradeWindow::OnFirstRun() {
     if (rerollButton) {
         rerollButton->Clicked.Add(this, &SkillUpgradeWindow::RerollButtonListner);
     }
+}
+
+Ref<SkillCardView> SkillUpgradeWindow::MakeCard(ItemRarity rarity, int index) {
+    const Ref<SkillCardView> card = CreateCard(rarity);
+    card->Object().SetName(fmt::format("SkillCardViewCommon{0}", index + 1));
+    card->OnSelected.Add(this, &SkillUpgradeWindow::CardSelectedListner);
+    return card;
 }
 
 void SkillUpgradeWindow::Deal(const SkillData& skill, int index) {

@@ -15,7 +15,8 @@ class SkillUpgradeWindow : public Window {
 public:
     static void Describe(engine::Fields<SkillUpgradeWindow>& fields);
 
-    /// Puts a new offer on the same cards. With nothing to offer, it ends the choice.
+    /// Deals a new offer in the same places. A card whose skill is of another rarity than before is dealt anew from
+    /// that rarity's template. With nothing to offer, it ends the choice.
     void RerollButtonListner();
 
     /// Ends the choice without a pick.
@@ -37,6 +38,7 @@ protected:
 private:
     void OnFirstRun() override;
 
+    engine::Ref<SkillCardView> MakeCard(ItemRarity rarity, int index);
     void Deal(const SkillData& skill, int index);
     void CardSelectedListner(int index);
 
