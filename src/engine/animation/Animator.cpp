@@ -96,9 +96,20 @@ void Animator::Advance() {
     }
 }
 
-const Animator::Transition* Animator::FindOpenTransition() {
-    const std::vector<float>& values = Parameters();
-    const auto holds = [&](const auto& condition) { return condition.HoldsFor(values[condition.parameter]); };
+bool Animator::IsSettled() const {
+    const State& state = CurrentState();
+    const bool stays = state.clip.loops || (!state.next && _time >= state.clip.length);
+    return stays && FindOpenTransition() == nullptr;
+}
+
+float Animator::ParameterValue(std::size_t index) const {
+    return _parameters.empty() ? GetGraph().parameters[index].initial : _parameters[index];
+}
+
+const Animator::Transition* Animator::FindOpenTransition() const {
+    const auto holds = [this](const auto& condition) {
+        return condition.HoldsFor(ParameterValue(condition.parameter));
+    };
     for (const Transition& transition : GetGraph().transitions) {
         const bool leavesHere = transition.from.empty() || std::ranges::count(transition.from, _state) > 0;
         if (leavesHere && (transition.to != _state || transition.usesTrigger) &&
@@ -112,7 +123,7 @@ const Animator::Transition* Animator::FindOpenTransition() {
 bool Animator::Take(const Transition& transition) {
     for (const auto& condition : transition.conditions) {
         if (GetGraph().parameters[condition.parameter].kind == ParameterKind::Trigger) {
-            _parameters[condition.parameter] = 0.0f;
+            Parameters()[condition.parameter] = 0.0f;
         }
     }
     // However fast the triggers come, each is owed its events: a hero who attacks faster than he winds up still shoots.

@@ -30,6 +30,10 @@ public:
 
     const std::string& StateName() const { return CurrentState().name; }
 
+    /// Whether it has come to rest: in a state that loops, or that has played to its end and has no next one, with no
+    /// transition waiting to be taken.
+    bool IsSettled() const;
+
     /// Whether it plays on while the game's time stands still.
     bool IsUnscaled() const { return unscaled; }
 
@@ -49,10 +53,11 @@ private:
     const Graph& GetGraph() const { return controller->GetGraph(); }
     const State& CurrentState() const { return GetGraph().states[_state]; }
     std::vector<float>& Parameters();
+    float ParameterValue(std::size_t index) const;
     void SetParameter(std::string_view name, ParameterKind kind, float value);
 
     void Advance();
-    const Transition* FindOpenTransition();
+    const Transition* FindOpenTransition() const;
     void Enter(std::size_t state);
     void PutAtRest();
     void SamplePose();

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/core/EnumNames.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Button.h"
@@ -29,6 +30,31 @@ namespace {
 template <class T>
 Ref<T> Part(const auto& whole, std::string_view path) {
     return whole->GetTransform().Find(path)->Object().template GetComponent<T>();
+}
+
+/// What a card's template makes of it: its frame, and the ornaments that it shows.
+struct CardLook {
+    const Sprite* frame = nullptr;
+    std::vector<std::string> ornaments;
+
+    bool operator==(const CardLook&) const = default;
+};
+
+CardLook LookOf(const GameObject& card) {
+    CardLook look;
+    for (int i = 0; i < card.GetTransform().ChildCount(); ++i) {
+        const Transform& body = card.GetTransform().Child(i);
+        if (body.Object().Name() != "Body") {
+            continue;
+        }
+        look.frame = body.Object().GetComponent<Image>()->GetSprite();
+        for (int j = 0; j < body.ChildCount(); ++j) {
+            if (body.Child(j).Object().IsActive()) {
+                look.ornaments.push_back(body.Child(j).Object().Name());
+            }
+        }
+    }
+    return look;
 }
 
 class BattleWindowsTest : public BattleTest {
@@ -126,18 +152,33 @@ TEST_F(BattleWindowsTest, TheBossBannerLivesFromItsLatestShowingAndNotDuringACho
     EXPECT_FALSE(banner.IsActive());
 }
 
-TEST_F(BattleWindowsTest, ARerollDealsTheSameCardsAnewAndAPickTeachesWhatTheCardShows) {
+TEST_F(BattleWindowsTest, ARerollDealsEachCardInItsSkillsRarityAndAPickTeachesWhatTheCardShows) {
     StartWithWren();
     const auto window = EarnAChoice();
-    const auto cards = window->SkillCards();
-    ASSERT_EQ(cards.size(), 3u);
-    for (int rerolls = 0; rerolls < 5; ++rerolls) {
+    ASSERT_EQ(window->SkillCards().size(), 3u);
+    const auto templates = window->CardPrefabs();
+    int rarityChanges = 0;
+    for (int rerolls = 0; rerolls < 8; ++rerolls) {
+        const std::vector<Ref<SkillCardView>> before = window->SkillCards();
         ASSERT_TRUE(Tap(window, "Safe/Action"));
-        EXPECT_EQ(window->SkillCards(), cards);
-        EXPECT_EQ(Part<Text>(cards[1], "Body/Rarity/Label")->GetText(), EnumName(cards[1]->GetSkillData()->ItemRarity));
+        const auto& cards = window->SkillCards();
+        ASSERT_EQ(cards.size(), 3u);
+        for (int i = 0; i < 3; ++i) {
+            const ItemRarity rarity = cards[i]->GetSkillData()->ItemRarity;
+            SCOPED_TRACE(fmt::format("card {} of reroll {}, {}", i, rerolls, EnumName(rarity)));
+            EXPECT_EQ(LookOf(cards[i]->Object()), LookOf(templates.at(static_cast<std::size_t>(rarity)).Object()));
+            EXPECT_EQ(Part<Text>(cards[i], "Body/Rarity/Label")->GetText(), EnumName(rarity));
+            EXPECT_EQ(cards[i]->Object().Name(), fmt::format("SkillCardViewCommon{}", i + 1));
+            EXPECT_EQ(cards[i]->GetTransform().SiblingIndex(), i);
+            EXPECT_THAT(cards[i]->Object().GetComponent<Animator>()->StateName(), testing::StartsWith("Roll"));
+            rarityChanges += before[i] != cards[i] ? 1 : 0;
+        }
+        EXPECT_EQ(cards.front()->GetTransform().Parent()->ChildCount(), 3);
     }
+    EXPECT_GT(rarityChanges, 0);
     RunFor(1.0f);
 
+    const auto& cards = window->SkillCards();
     const std::string name = Part<Text>(cards[1], "Body/Name")->GetText();
     ASSERT_TRUE(Tap(cards[1]));
     ASSERT_EQ(Service::Skills().SelectedSkills().size(), 1u);
@@ -145,6 +186,37 @@ TEST_F(BattleWindowsTest, ARerollDealsTheSameCardsAnewAndAPickTeachesWhatTheCard
     EXPECT_EQ(Wren().SkilledLevel(), 2);
     EXPECT_EQ(State(), GameState::Gameplay);
     EXPECT_FALSE(window);
+}
+
+TEST_F(BattleWindowsTest, ACardTakesATapOnlyOnceItHasRolledIn) {
+    StartWithWren();
+    while (State() == GameState::Gameplay) {
+        Service::Battle().AddXP(1, kEnemy);
+    }
+    const auto cards = Open<SkillUpgradeWindow>()->SkillCards();
+    ASSERT_EQ(cards.size(), 3u);
+    Ui().UpdateLayout();
+    std::vector<Vec2> places;
+    for (const Ref<SkillCardView>& card : cards) {
+        places.push_back(Part<Button>(card, ".")->GetRect().ScreenRect().Center());
+    }
+
+    for (const Vec2& place : places) {
+        driver.Tap(place);
+    }
+    driver.Press(places.back());
+    int frames = 0;
+    for (; !cards.back()->IsShown(); ++frames) {
+        Step();
+    }
+    driver.Release();
+    EXPECT_TRUE(Service::Skills().SelectedSkills().empty());
+    EXPECT_LT(frames, 60);
+    EXPECT_EQ(State(), GameState::SkillSelection);
+
+    const SkillData* shown = cards.back()->GetSkillData();
+    ASSERT_TRUE(Tap(cards.back()));
+    EXPECT_THAT(Service::Skills().SelectedSkills(), ElementsAre(shown));
 }
 
 TEST_F(BattleWindowsTest, ATapAnywhereOnACardsFacePicksIt) {

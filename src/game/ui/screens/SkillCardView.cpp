@@ -52,11 +52,13 @@ void SkillCardView::Animate(int index) {
         _animator->SetFloat("Speed", ConfigsData::Feedbacks()->SkillRollAnimSpeed);
         _animator->SetTrigger("Roll");
         _animator->SetInteger("Slot", index);
+        _isRollingIn = true;
+        button->SetInteractable(false);
     }
 }
 
 void SkillCardView::OnButtonClicked() {
-    if (!_canInteract) {
+    if (!_canInteract || _isRollingIn) {
         return;
     }
     button->SetInteractable(false);
@@ -67,6 +69,13 @@ void SkillCardView::OnButtonClicked() {
 
 void SkillCardView::OnFirstRun() {
     button->Clicked.Add(this, &SkillCardView::OnButtonClicked);
+}
+
+void SkillCardView::OnFrame(float /*deltaTime*/) {
+    if (_isRollingIn && _animator->IsSettled()) {
+        _isRollingIn = false;
+        button->SetInteractable(true);
+    }
 }
 
 void SkillCardView::ShowRarity() {

@@ -15,15 +15,19 @@ namespace game {
 class AscensionProgressBarView;
 class SkillData;
 
-/// One skill on offer, with the hero whom it would teach.
+/// One skill on offer, with the hero whom it would teach. It takes no tap while it rolls in, since until it lies still
+/// in its place the player has not seen what it offers.
 class SkillCardView final : public engine::Component {
 public:
     static void Describe(engine::Fields<SkillCardView>& fields);
 
     void SetUpCard(const SkillData& skillData, int cardIndex);
 
-    /// Rolls it in. Slots count from 1.
+    /// Rolls it in, and leaves it to be picked once it has. Slots count from 1.
     void Animate(int index);
+
+    /// Whether it lies still in its place, face up.
+    bool IsShown() const { return !_isRollingIn; }
 
     /// Leaves it only to be looked at, until it is set up again.
     void DontInteract() { _canInteract = false; }
@@ -37,6 +41,7 @@ public:
 
 private:
     void OnFirstRun() override;
+    void OnFrame(float deltaTime) override;
 
     void ShowRarity();
     void ShowHero();
@@ -51,7 +56,6 @@ private:
     engine::Ref<engine::GameObject> purchasedObj;
     engine::Ref<AscensionProgressBarView> ascensionProgressBarView;
 
-    // A reroll keeps the card, so the rarity that it names cannot be left to the template.
     engine::Ref<engine::Image> rarityTab;
     engine::Ref<engine::Text> rarityText;
 
@@ -59,6 +63,7 @@ private:
     const SkillData* _skillData = nullptr;
     int _cardIndex = 0;
     bool _canInteract = false;
+    bool _isRollingIn = false;
 };
 
 } // namespace game
