@@ -15,7 +15,12 @@ public:
 
     void Draw(DrawList& list, const View& view) override;
 
+    /// What its characters cover, in its object's units, from the baseline's descent to the line's top.
+    Rect Bounds() const;
+
 private:
+    Rect Box() const;
+
     Color color = kWhite;
     Vec2 size{0.0f}; ///< Of the box around the object's position; only wrapping and shrinking need one.
 };

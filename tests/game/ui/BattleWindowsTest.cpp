@@ -196,10 +196,10 @@ TEST_F(BattleWindowsTest, ACardTakesATapOnlyOnceItHasRolledIn) {
     const auto cards = Open<SkillUpgradeWindow>()->SkillCards();
     ASSERT_EQ(cards.size(), 3u);
     Ui().UpdateLayout();
-    std::vector<Vec2> places;
-    for (const Ref<SkillCardView>& card : cards) {
-        places.push_back(Part<Button>(card, ".")->GetRect().ScreenRect().Center());
-    }
+    std::vector<Vec2> places(cards.size());
+    std::ranges::transform(cards, places.begin(), [](const Ref<SkillCardView>& card) {
+        return Part<Button>(card, ".")->GetRect().ScreenRect().Center();
+    });
 
     for (const Vec2& place : places) {
         driver.Tap(place);

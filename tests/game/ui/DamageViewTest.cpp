@@ -58,6 +58,49 @@ TEST_F(DamageViewTest, AHailOfHitsNeedsOnlyAsManyNumbersAsAreInTheAir) {
     EXPECT_EQ(unit->ChildCount(), 0);
 }
 
+TEST_F(DamageViewTest, NumbersOnOneReceiverStandApartUnderAnyHail) {
+    struct Case {
+        int hitsPerFrame;
+        float frameSeconds;
+        float critFontSize;
+    };
+    for (const Case c : {Case{1, 1.0f / 144.0f, 5.0f}, Case{3, 1.0f / 60.0f, 8.0f}, Case{6, 1.0f / 15.0f, 5.0f}}) {
+        SCOPED_TRACE(fmt::format("{} hits every {:.3f} s", c.hitsPerFrame, c.frameSeconds));
+        std::size_t mostAlive = 0;
+        for (int frame = 0; frame * c.frameSeconds < 1.5f; ++frame) {
+            for (int hit = 0; hit < c.hitsPerFrame; ++hit) {
+                const Ref<DamageView> view = Service::UI().ShowDamage(unit, 2228 - 256 * hit, false);
+                view->Setup(1);
+                if (hit % 2 == 1) {
+                    view->SetTextFont(c.critFontSize);
+                }
+            }
+            Step(1, c.frameSeconds);
+
+            std::vector<Rect> seen;
+            for (const Ref<WorldText>& number : unit->Object().GetComponentsInChildren<WorldText>()) {
+                const Rect bounds = number->Bounds();
+                const Mat4 toWorld = number->GetTransform().LocalToWorld();
+                Rect box{Vec2(1e9f), Vec2(-1e9f)};
+                for (const Vec2& corner :
+                     {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)}) {
+                    const Vec2 point(toWorld * Vec4(corner, 0.0f, 1.0f));
+                    box = {glm::min(box.min, point), glm::max(box.max, point)};
+                }
+                for (const Rect& other : seen) {
+                    ASSERT_TRUE(box.Intersection(other).IsEmpty())
+                        << number->GetText() << " covers another on frame " << frame;
+                }
+                seen.push_back(box);
+            }
+            mostAlive = std::max(mostAlive, seen.size());
+        }
+        EXPECT_GT(mostAlive, 3u);
+        RunFor(1.0f);
+        EXPECT_EQ(unit->ChildCount(), 0);
+    }
+}
+
 TEST_F(DamageViewTest, AStackedNumberShowsTheLatestHitUntilItIsGone) {
     const Ref<DamageView> view = Service::UI().ShowDamage(unit, 5, true);
     view->Setup(1);

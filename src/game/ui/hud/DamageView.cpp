@@ -30,6 +30,7 @@ void DamageView::Describe(Fields<DamageView>& fields) {
     fields.Add("fadeTime", &DamageView::fadeTime).AtLeast(0.0f);
     fields.Add("endSize", &DamageView::endSize).AtLeast(0.0f);
     fields.Add("randomPos", &DamageView::randomPos).AtLeast(0.0f);
+    fields.Add("spacing", &DamageView::spacing).AtLeast(0.0f);
     fields.Add("hideTweenDelay", &DamageView::hideTweenDelay);
     fields.Add("punchAnimationParams", &DamageView::punchAnimationParams);
 }
@@ -44,6 +45,7 @@ void DamageView::Setup(Ref<Transform> damageReceiver) {
 
 void DamageView::Setup(int flyDirection) {
     RememberRest();
+    _flyDirection = flyDirection;
     _sequence.Kill();
     _sequence = StartSequence(this).KeepWhenComplete().Append(Fly(flyDirection));
     _sequence.Append(Vanish());
@@ -71,7 +73,33 @@ void DamageView::Despawn() {
     Service::UI().HideDamage(*this);
 }
 
+Rect DamageView::Footprint(const Quat& facing) const {
+    const Rect bounds = numberText->Bounds();
+    const Mat4 toWorld = numberText->GetTransform().LocalToWorld();
+    const Vec3 across = facing * kRight;
+    const Vec3 along = facing * kUp * static_cast<float>(_flyDirection);
+    Rect footprint{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& corner :
+         {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)}) {
+        const Vec3 point(toWorld * Vec4(corner, 0.0f, 1.0f));
+        const Vec2 seen(glm::dot(point, across), glm::dot(point, along) - _pushedAhead);
+        footprint = {glm::min(footprint.min, seen), glm::max(footprint.max, seen)};
+    }
+    return footprint;
+}
+
+void DamageView::PushAhead(float distance, const Quat& facing) {
+    const Vec3 along = facing * kUp * static_cast<float>(_flyDirection);
+    GetTransform().SetPosition(GetTransform().Position() + along * (distance - _pushedAhead));
+    _pushedAhead = distance;
+}
+
+Quat DamageView::Facing() const {
+    return movingRoot->Parent()->Rotation();
+}
+
 void DamageView::OnSpawn() {
+    _pushedAhead = 0.0f;
     _sequence.Restart();
     movingRoot->SetLocalScale(1.0f);
     movingRoot->SetLocalPosition(originalMovingRootPosition);

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Math.h"
+#include "engine/core/Rect.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenSequence.h"
 #include "game/frame/pool/IPoolable.h"
@@ -36,6 +37,19 @@ public:
 
     engine::Ref<engine::Transform> DamageReceiver() const { return _damageReceiver; }
 
+    /// Where its number stands as its tweens alone would put it, seen along `facing`: x runs to the right and y along
+    /// its flight.
+    engine::Rect Footprint(const engine::Quat& facing) const;
+
+    /// Puts it that far further along its flight than its tweens take it, for as long as it is not asked again.
+    void PushAhead(float distance, const engine::Quat& facing);
+
+    /// The way that it faces, which is the camera's.
+    engine::Quat Facing() const;
+
+    /// The least room that it leaves between its number and another.
+    float Spacing() const { return spacing; }
+
     void OnSpawn() override;
     void OnDespawn() override {}
     void OnReset() {}
@@ -62,6 +76,7 @@ private:
     float fadeTime = 0.3f;
     float endSize = 0.9f;
     float randomPos = 0.1f;
+    float spacing = 0.05f;
 
     // Nothing reads these four.
     float hideTweenDelay = 0.4f;
@@ -72,6 +87,8 @@ private:
     float originalScale = 1.0f;
     engine::Vec3 originalMovingRootPosition{0.0f};
     int currentDamage = 0;
+    int _flyDirection = 1;
+    float _pushedAhead = 0.0f;
     engine::Ref<engine::Transform> _damageReceiver;
     engine::TweenSequence _sequence;
 };

@@ -65,11 +65,13 @@ Ref<DamageView> UIService::ShowDamage(Ref<Transform> damageReceiver, int damage,
 Ref<DamageView> UIService::SpawnDamage(Ref<Transform> damageReceiver) {
     const Ref<DamageView> view = Service::Pools().Spawn(ConfigsData::Windows()->DamageViewPrefab);
     view->Setup(damageReceiver);
+    _damageCrowd.Join(*view);
     return view;
 }
 
 void UIService::HideDamage(DamageView& damageView) {
     _damageReceivers.erase(damageView.DamageReceiver());
+    _damageCrowd.Leave(damageView);
     Service::Pools().Despawn(damageView);
 }
 

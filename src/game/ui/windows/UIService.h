@@ -9,6 +9,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/OrderedMap.h"
 #include "game/frame/services/Service.h"
+#include "game/ui/hud/DamageCrowd.h"
 #include "game/ui/windows/Window.h"
 
 namespace engine {
@@ -107,6 +108,7 @@ private:
     std::map<WindowGroup, engine::Ref<engine::Canvas>> _windowsGroup;
     std::map<engine::Ref<Window>, engine::Callback<>> _closingActions;
     std::map<engine::Ref<engine::Transform>, engine::Ref<DamageView>> _damageReceivers;
+    DamageCrowd _damageCrowd;
     bool _areDisabledWindowsPrepared = false;
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+class DamageView;
+
+/// Keeps the numbers that are alive on one receiver clear of each other, so that each can be read however fast the
+/// hits come. A number that a newer one would cover is pushed further along its flight, after the tweens of the frame
+/// have moved them all; its own motion is left as it is.
+class DamageCrowd {
+public:
+    DamageCrowd();
+
+    /// From now until it leaves, in the order of their showings.
+    void Join(DamageView& view);
+    void Leave(DamageView& view);
+
+private:
+    void KeepApart();
+
+    std::vector<engine::Ref<DamageView>> _views;
+    engine::Task<> _everyFrame;
+};
+
+} // namespace game
