@@ -58,7 +58,10 @@ TEST_F(DamageViewTest, AHailOfHitsNeedsOnlyAsManyNumbersAsAreInTheAir) {
     EXPECT_EQ(unit->ChildCount(), 0);
 }
 
-TEST_F(DamageViewTest, NumbersOnOneReceiverStandApartUnderAnyHail) {
+TEST_F(DamageViewTest, NumbersAtOnePlaceStandApartUnderAnyHail) {
+    // Beside the unit, as a creep of a crowd stands.
+    const Ref<Transform> neighbour = GameObject::Create("Neighbour")->GetTransform();
+    neighbour->SetPosition({0.05f, 0.0f, 0.0f});
     struct Case {
         int hitsPerFrame;
         float frameSeconds;
@@ -69,7 +72,8 @@ TEST_F(DamageViewTest, NumbersOnOneReceiverStandApartUnderAnyHail) {
         std::size_t mostAlive = 0;
         for (int frame = 0; frame * c.frameSeconds < 1.5f; ++frame) {
             for (int hit = 0; hit < c.hitsPerFrame; ++hit) {
-                const Ref<DamageView> view = Service::UI().ShowDamage(unit, 2228 - 256 * hit, false);
+                const Ref<DamageView> view =
+                    Service::UI().ShowDamage(hit % 3 == 2 ? neighbour : unit, 2228 - 256 * hit, false);
                 view->Setup(1);
                 if (hit % 2 == 1) {
                     view->SetTextFont(c.critFontSize);
@@ -78,7 +82,9 @@ TEST_F(DamageViewTest, NumbersOnOneReceiverStandApartUnderAnyHail) {
             Step(1, c.frameSeconds);
 
             std::vector<Rect> seen;
-            for (const Ref<WorldText>& number : unit->Object().GetComponentsInChildren<WorldText>()) {
+            std::vector<Ref<WorldText>> numbers = unit->Object().GetComponentsInChildren<WorldText>();
+            std::ranges::copy(neighbour->Object().GetComponentsInChildren<WorldText>(), std::back_inserter(numbers));
+            for (const Ref<WorldText>& number : numbers) {
                 const Rect bounds = number->Bounds();
                 const Mat4 toWorld = number->GetTransform().LocalToWorld();
                 Rect box{Vec2(1e9f), Vec2(-1e9f)};
@@ -97,7 +103,7 @@ TEST_F(DamageViewTest, NumbersOnOneReceiverStandApartUnderAnyHail) {
         }
         EXPECT_GT(mostAlive, 3u);
         RunFor(1.0f);
-        EXPECT_EQ(unit->ChildCount(), 0);
+        EXPECT_EQ(unit->ChildCount() + neighbour->ChildCount(), 0);
     }
 }
 

@@ -44,11 +44,12 @@ void DamageCrowd::Leave(DamageView& view) {
 
 void DamageCrowd::KeepApart() {
     std::erase_if(_views, [](const Ref<DamageView>& view) { return !view || !view->Object().IsActiveInHierarchy(); });
-    // The newest number is where the hit was, and those before it make way along their flight.
-    std::map<Ref<Transform>, std::vector<Rect>> placedOnReceiver;
+    // The newest number is where the hit was, and those before it make way along their flight. Numbers of creeps
+    // that crowd one spot land as close as those of one creep, so all that fly the same way are kept apart.
+    std::map<int, std::vector<Rect>> placedByFlight;
     for (auto each = _views.rbegin(); each != _views.rend(); ++each) {
         DamageView& view = **each;
-        std::vector<Rect>& placed = placedOnReceiver[view.DamageReceiver()];
+        std::vector<Rect>& placed = placedByFlight[view.FlyDirection()];
         const Quat facing = view.Facing();
         const Rect footprint = view.Footprint(facing);
         float ahead = 0.0f;

@@ -9,9 +9,9 @@ namespace game {
 
 class DamageView;
 
-/// Keeps the numbers that are alive on one receiver clear of each other, so that each can be read however fast the
-/// hits come. A number that a newer one would cover is pushed further along its flight, after the tweens of the frame
-/// have moved them all; its own motion is left as it is.
+/// Keeps the numbers that are alive clear of each other, so that each can be read however fast the hits come and
+/// however the creeps crowd. A number that a newer one would cover is pushed further along its flight, after the
+/// tweens of the frame have moved them all; its own motion is left as it is.
 class DamageCrowd {
 public:
     DamageCrowd();

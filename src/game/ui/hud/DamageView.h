@@ -47,6 +47,9 @@ public:
     /// The way that it faces, which is the camera's.
     engine::Quat Facing() const;
 
+    /// 1 when it flies up the screen, -1 when it flies down.
+    int FlyDirection() const { return _flyDirection; }
+
     /// The least room that it leaves between its number and another.
     float Spacing() const { return spacing; }
 
