@@ -145,7 +145,12 @@ bool Player::ManageHeroes(HeroWindow& window) {
         return Tap(slot.IsEmpty() ? slot.emptySwitchButton : slot.SwitchButton);
     }
     const std::optional<Coach::Advice> advice = _coach.Advise();
-    return advice && Tap((*collection.FindCard(advice->hero)).*advice->button);
+    if (!advice) {
+        return false;
+    }
+    // A cast too large for the screen leaves cards below the fold.
+    const Ref<Button> button = (*collection.FindCard(advice->hero)).*advice->button;
+    return button && _session.Driver().ScrollTo(*button) && Tap(button);
 }
 
 bool Player::VisitHeroes(HomeWindow& window) {
