@@ -2,7 +2,9 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "game/battle/skill/EffectAreas.h"
 #include "game/flow/ServiceHandler.h"
+#include "game/frame/pool/PoolsService.h"
 #include "game/frame/saves/SaveService.h"
 #include "game/progression/currencies/WalletService.h"
 #include "game/progression/player/PlayerService.h"
@@ -82,6 +84,16 @@ Ref<HeroActor> BattleTest::PlaceHero(const Hero& hero, int team) {
     const Ref<HeroActor> actor = castle.SpawnHero(LoadHero(hero.asset), hero.level);
     actor->GetTransform().SetPosition(castle.GetTransform().Find("Visual/MiddlePlace")->Position());
     return actor;
+}
+
+void BattleTest::ClearField() {
+    for (const auto& creep : std::vector(Spawner().ActiveEnemies())) {
+        Spawner().RemoveEnemy(creep);
+        Service::Pools().Despawn(creep);
+    }
+    for (const auto& area : TheWorld().FindAll<EffectArea>()) {
+        area->Object().DestroyImmediately();
+    }
 }
 
 DamageData BattleTest::Hit(int damage, int criticalChance) {

@@ -63,6 +63,9 @@ protected:
     engine::Ref<HeroActor> PlaceHero(const Hero& hero, int team = kPlayer);
     engine::Ref<HeroActor> PlaceHero() { return PlaceHero({}); }
 
+    /// Takes every creep and every effect area off the field at once, so that the next reading starts from nothing.
+    void ClearField();
+
     /// A plain hit from nobody.
     static DamageData Hit(int damage, int criticalChance = 0);
 

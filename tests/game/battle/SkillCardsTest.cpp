@@ -1,13 +1,10 @@
 #include <map>
 
-#include "engine/scene/World.h"
 #include "game/battle/actors/HeroCombatBehaviour.h"
 #include "game/battle/skill/AreaHitEffects.h"
-#include "game/battle/skill/EffectAreas.h"
 #include "game/battle/skill/SkillData.h"
 #include "game/battle/status_effect/StatusEffects.h"
 #include "game/frame/configs/ConfigsData.h"
-#include "game/frame/pool/PoolsService.h"
 #include "game/progression/upgrades/HeroData.h"
 #include "game/progression/upgrades/UpgradesConfig.h"
 #include "support/WeaponTest.h"
@@ -114,16 +111,6 @@ protected:
 
     Claim ShareOfDamage(const Measure& amount) {
         return Plus([=, this] { return amount() * 100.0f / static_cast<float>(hero->GetActorStats().Damage()); }, 1.5f);
-    }
-
-    void ClearField() {
-        for (const auto& creep : std::vector(Spawner().ActiveEnemies())) {
-            Spawner().RemoveEnemy(creep);
-            Service::Pools().Despawn(creep);
-        }
-        for (const auto& area : TheWorld().FindAll<EffectArea>()) {
-            area->Object().DestroyImmediately();
-        }
     }
 
     void Recruit(const HeroData& data) {
