@@ -1,10 +1,8 @@
-#include "engine/scene/World.h"
+#include "engine/core/Random.h"
 #include "game/battle/skill/CreepHitEffects.h"
-#include "game/battle/skill/EffectAreas.h"
 #include "game/battle/skill/SkillData.h"
 #include "game/battle/skill/StatHitEffects.h"
 #include "game/battle/status_effect/StatusEffects.h"
-#include "game/frame/pool/PoolsService.h"
 #include "support/WeaponTest.h"
 
 using namespace engine;
@@ -170,16 +168,48 @@ TEST_F(EffectTest, OnlyTheDeadAreRaisedWhereTheyFellAndNeverTheRaisedAgain) {
 }
 
 TEST_F(EffectTest, WhatImprovesOneHerosEffectLeavesTheOtherSidesAsItWas) {
-    // Of the poison or burn that the hero's hit leaves on a creep, a moment later.
-    const auto poison = [](const DamageOverTimeEffect& effect) { return effect.Duration(); };
-    const auto damage = [](const DamageOverTimeEffect& effect) { return static_cast<float>(effect.DamagePerSecond()); };
+    const auto foes = [](const HeroActor& hero) { return hero.TeamId() == kPlayer ? kEnemy : kPlayer; };
+    // The most damage a second that the ice of the hero's hit deals, to the victim or to a creep that walks into its
+    // pool just after.
+    const auto iceDamage = [&](HeroActor& hero) {
+        const Creep creep{.team = foes(hero), .position = kSpot, .health = kDummyHealth, .armour = 0};
+        SpawnCreep(creep)->ApplyOnHitEffects(hero.OnHitEffects(), hero);
+        SpawnCreep(creep);
+        RunFor(0.05f);
+        int damage = 0;
+        for (const auto& creep : Spawner().ActiveEnemies()) {
+            for (const auto& effect : creep->ActiveEffects()) {
+                if (const auto* hurt = dynamic_cast<const DamageOverTimeEffect*>(effect.get())) {
+                    damage = std::max(damage, hurt->DamagePerSecond());
+                }
+            }
+        }
+        ClearField();
+        return static_cast<float>(damage);
+    };
+    // How many of a hundred hits turn a creep. Every reading has the same rolls, so the same chance turns as many.
+    const auto turned = [&](HeroActor& hero) {
+        const int team = foes(hero);
+        const auto creep = SpawnCreep({.team = team, .position = kSpot, .health = kDummyHealth, .armour = 0});
+        Random() = RandomGenerator(1);
+        int times = 0;
+        for (int i = 0; i < 100; ++i) {
+            creep->ApplyOnHitEffects(hero.OnHitEffects(), hero);
+            if (creep->TeamId() != team) {
+                ++times;
+                creep->SwitchTarget(team);
+            }
+        }
+        ClearField();
+        return static_cast<float>(times);
+    };
     struct Case {
         std::string hero, effect, improvement;
-        std::function<float(const DamageOverTimeEffect&)> read;
+        std::function<float(HeroActor&)> read;
     };
     const Case cases[] = {
-        {"HeroFireData", "EmberIgnite", "MorwenSlowVenom", poison},
-        {"HeroSnowWidowData", "IsoldeIcePool", "IsoldeBlackIce", damage},
+        {"HeroSnowWidowData", "IsoldeIcePool", "IsoldeBlackIce", iceDamage},
+        {"HeroWitchData", "MorwenBeguile", "MorwenEnthrall", turned},
     };
     const auto gain = [](HeroActor& hero, const std::string& skill) {
         hero.SkillUpgrade(Assets().Load<SkillData>("Configs/Skills/" + skill));
@@ -188,43 +218,21 @@ TEST_F(EffectTest, WhatImprovesOneHerosEffectLeavesTheOtherSidesAsItWas) {
     for (const Case& c : cases) {
         for (const int improver : {kPlayer, kEnemy}) {
             SCOPED_TRACE(fmt::format("{} improved on team {}", c.effect, improver));
-            // The victim, and a creep that walks in just after it is hit, as into an ice pool.
-            const auto reading = [&](HeroActor& hero) {
-                const int team = hero.TeamId() == kPlayer ? kEnemy : kPlayer;
-                const Creep creep{.team = team, .position = kSpot, .health = kDummyHealth, .armour = 0};
-                SpawnCreep(creep)->ApplyOnHitEffects(hero.OnHitEffects(), hero);
-                SpawnCreep(creep);
-                RunFor(0.05f);
-                float value = 0.0f;
-                for (const auto& creep : std::vector(Spawner().ActiveEnemies())) {
-                    for (const auto& effect : creep->ActiveEffects()) {
-                        if (const auto* hurt = dynamic_cast<const DamageOverTimeEffect*>(effect.get())) {
-                            value = std::max(value, c.read(*hurt));
-                        }
-                    }
-                    Spawner().RemoveEnemy(creep);
-                    Service::Pools().Despawn(creep);
-                }
-                for (const auto& area : TheWorld().FindAll<EffectArea>()) {
-                    area->Object().DestroyImmediately();
-                }
-                return value;
-            };
             const auto mine = Shooter({c.hero}, improver);
-            const auto theirs = Shooter({c.hero}, improver == kPlayer ? kEnemy : kPlayer);
+            const auto theirs = Shooter({c.hero}, foes(*mine));
             gain(*mine, c.effect);
             gain(*mine, c.improvement);
-            const float improved = reading(*mine);
+            const float improved = c.read(*mine);
 
             gain(*theirs, c.effect);
-            const float plain = reading(*theirs);
+            const float plain = c.read(*theirs);
             EXPECT_LT(plain, improved);
-            EXPECT_EQ(reading(*mine), improved) << "the other side's first gain of the effect";
+            EXPECT_EQ(c.read(*mine), improved) << "the other side's first gain of the effect";
 
             gain(*theirs, c.improvement);
             gain(*theirs, c.improvement);
-            EXPECT_GT(reading(*theirs), improved);
-            EXPECT_EQ(reading(*mine), improved) << "the other side's improvements";
+            EXPECT_GT(c.read(*theirs), improved);
+            EXPECT_EQ(c.read(*mine), improved) << "the other side's improvements";
             for (const auto& hero : {mine, theirs}) {
                 hero->Object().DestroyImmediately();
             }

@@ -28,7 +28,8 @@ struct SkillInfo {
     /// Its class says which stat changes, and its first entry by how much.
     std::shared_ptr<IStatGroup> Stat;
 
-    /// Every hero who takes the skill holds this very object.
+    /// Part of the asset, shared by every hero who takes the skill and never changed: each of them holds a copy of its
+    /// own (`HeroActor::AddHitEffect`).
     std::shared_ptr<OnHitEffect> HitEffect;
 };
 
