@@ -99,7 +99,7 @@ void Animator::Advance() {
 bool Animator::IsSettled() const {
     const State& state = CurrentState();
     const bool stays = state.clip.loops || (!state.next && _time >= state.clip.length);
-    return stays && FindOpenTransition() == nullptr;
+    return stays && !IsFading() && FindOpenTransition() == nullptr;
 }
 
 float Animator::ParameterValue(std::size_t index) const {
@@ -202,7 +202,7 @@ void Animator::SamplePose() {
     const State& state = CurrentState();
     PutAtRest();
     state.clip.Sample(_time, _pose);
-    if (_blendLeft > 0.0f && state.blend > 0.0f) {
+    if (IsFading()) {
         const float fading = Evaluate(Ease::InOutQuad, _blendLeft / state.blend);
         for (std::size_t i = 0; i < _pose.size(); ++i) {
             if (!GetGraph().channels[i].IsStepped()) {

@@ -30,8 +30,9 @@ public:
 
     const std::string& StateName() const { return CurrentState().name; }
 
-    /// Whether it has come to rest: in a state that loops, or that has played to its end and has no next one, with no
-    /// transition waiting to be taken.
+    /// Whether it has come to rest, where it stays until a parameter changes: in a state that loops, or that has played
+    /// to its end and has no next one, with the pose of the state before it faded out and no transition waiting to be
+    /// taken. A loop counts as rest, as an idle does, however it moves.
     bool IsSettled() const;
 
     /// Whether it plays on while the game's time stands still.
@@ -57,6 +58,7 @@ private:
     void SetParameter(std::string_view name, ParameterKind kind, float value);
 
     void Advance();
+    bool IsFading() const { return _blendLeft > 0.0f && CurrentState().blend > 0.0f; }
     const Transition* FindOpenTransition() const;
     void Enter(std::size_t state);
     void PutAtRest();

@@ -141,6 +141,32 @@ TEST_F(AnimatorTest, BlendsBetweenStatesAndComesBackFromAPoolAsNew) {
     EXPECT_THROW(animator->SetTrigger("Walk"), std::invalid_argument);
 }
 
+TEST_F(AnimatorTest, ItSettlesInALoopOrAtTheEndOfItsLastStateOnceTheFadeIsOverAndNoTransitionIsOpen) {
+    SpawnFighter();
+    EXPECT_FALSE(animator->IsSettled()) << "playing";
+    RunFor(1.1f);
+    EXPECT_TRUE(animator->IsSettled()) << "holding the last pose";
+    animator->SetBool("Walk", true);
+    EXPECT_FALSE(animator->IsSettled()) << "with a transition to take";
+    RunFor(0.15f);
+    ASSERT_EQ(animator->StateName(), "Walk");
+    EXPECT_FALSE(animator->IsSettled()) << "fading into a loop";
+    RunFor(0.1f);
+    EXPECT_TRUE(animator->IsSettled()) << "looping";
+
+    animator->SetBool("Walk", false);
+    animator->SetTrigger("Attack");
+    animator->SetFloat("Speed", 4.0f);
+    Step(1, 0.1f);
+    ASSERT_EQ(animator->StateName(), "Attack");
+    EXPECT_FALSE(animator->IsSettled()) << "at the very end of a state that has a next one";
+    Step();
+    ASSERT_EQ(animator->StateName(), "Idle");
+    EXPECT_FALSE(animator->IsSettled()) << "playing the next one";
+    RunFor(1.1f);
+    EXPECT_TRUE(animator->IsSettled());
+}
+
 TEST_F(AnimatorTest, EveryTriggerGivesOneEventInItsPoseHoweverFastTheyCome) {
     for (const float speed : {1.0f, 50.0f}) {
         SpawnFighter();
