@@ -86,6 +86,13 @@ Ref<HeroActor> BattleTest::PlaceHero(const Hero& hero, int team) {
     return actor;
 }
 
+bool BattleTest::EarnSkillChoice() {
+    for (int xp = 0; xp < 1000 && State() != GameState::SkillSelection; ++xp) {
+        Service::Battle().AddXP(1, kEnemy);
+    }
+    return State() == GameState::SkillSelection;
+}
+
 void BattleTest::ClearField() {
     for (const auto& creep : std::vector(Spawner().ActiveEnemies())) {
         Spawner().RemoveEnemy(creep);

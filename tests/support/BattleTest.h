@@ -63,6 +63,9 @@ protected:
     engine::Ref<HeroActor> PlaceHero(const Hero& hero, int team = kPlayer);
     engine::Ref<HeroActor> PlaceHero() { return PlaceHero({}); }
 
+    /// Gives the player experience a point at a time until a skill choice opens. False if a thousand points do not.
+    bool EarnSkillChoice();
+
     /// Takes every creep and every effect area off the field at once, so that the next reading starts from nothing.
     void ClearField();
 

@@ -108,9 +108,7 @@ TEST_F(DebugMenuTest, ItEndsBattlesAndStartsAnyLevelInABattleOrInTheLobby) {
     EXPECT_EQ(Service::Level().CurrentWaveNo(), 2);
     driver.Fill(*All<InputField>().front(), "7");
     driver.Fill(*All<InputField>().front(), "0");
-    while (State() != GameState::SkillSelection) {
-        Service::Battle().AddXP(1, kEnemy);
-    }
+    ASSERT_TRUE(EarnSkillChoice());
     Press("Start Level");
     RunFor(1.0f);
     EXPECT_EQ(State(), GameState::Gameplay);

@@ -73,9 +73,7 @@ protected:
 
     /// Returns when the cards have rolled in.
     Ref<SkillUpgradeWindow> EarnAChoice() {
-        while (State() == GameState::Gameplay) {
-            Service::Battle().AddXP(1, kEnemy);
-        }
+        EXPECT_TRUE(EarnSkillChoice());
         RunFor(1.0f);
         return Open<SkillUpgradeWindow>();
     }
@@ -190,9 +188,7 @@ TEST_F(BattleWindowsTest, ARerollDealsEachCardInItsSkillsRarityAndAPickTeachesWh
 
 TEST_F(BattleWindowsTest, ACardTakesATapOnlyOnceItHasRolledIn) {
     StartWithWren();
-    while (State() == GameState::Gameplay) {
-        Service::Battle().AddXP(1, kEnemy);
-    }
+    ASSERT_TRUE(EarnSkillChoice());
     const auto cards = Open<SkillUpgradeWindow>()->SkillCards();
     ASSERT_EQ(cards.size(), 3u);
     Ui().UpdateLayout();
@@ -205,13 +201,9 @@ TEST_F(BattleWindowsTest, ACardTakesATapOnlyOnceItHasRolledIn) {
         driver.Tap(place);
     }
     driver.Press(places.back());
-    int frames = 0;
-    for (; !cards.back()->IsShown(); ++frames) {
-        Step();
-    }
+    EXPECT_TRUE(RunUntil([&] { return cards.back()->IsShown(); }, 1.0f)) << "The last card has not rolled in";
     driver.Release();
     EXPECT_TRUE(Service::Skills().SelectedSkills().empty());
-    EXPECT_LT(frames, 60);
     EXPECT_EQ(State(), GameState::SkillSelection);
 
     const SkillData* shown = cards.back()->GetSkillData();

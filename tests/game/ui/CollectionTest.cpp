@@ -280,7 +280,7 @@ TEST_F(CollectionTest, TheDetailsPanelUpgradesItsHeroAndTakesItsStageWithIt) {
 
     details->Setup(Hero(kWren));
     EXPECT_FALSE(driver.Tap(Part<Button>(*details, "Equip")));
-    while (driver.Tap(Part<Button>(*details, "Upgrade"))) {
+    for (int taps = 0; taps < 100 && driver.Tap(Part<Button>(*details, "Upgrade")); ++taps) {
     }
     EXPECT_THAT(TextsOn(*details), Contains("MAX"));
     EXPECT_THAT(TextsOn(Card(kWren)), Contains("MAX"));

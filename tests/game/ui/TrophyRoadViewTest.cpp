@@ -90,11 +90,12 @@ TEST_F(TrophyRoadViewTest, CoinsArePaidOnceHoweverTheirCellIsTappedAndItStaysCla
     EnterWith(0, 25);
     ASSERT_TRUE(Claim(2));
     EXPECT_EQ(IconsInFlight(), static_cast<std::size_t>(ConfigsData::Wallet()->GetFlyingCurrencyAmount(50)));
-    while (Service::TrophyRoad().LastAnimTrophyAmount != 25) {
-        ASSERT_FALSE(Claim(2));
+    // Tapped and clicked in every frame while the bar fills.
+    ASSERT_TRUE(RunUntil([&] {
+        EXPECT_FALSE(Claim(2));
         Cell(2).ClaimButton()->Click();
-        Step();
-    }
+        return Service::TrophyRoad().LastAnimTrophyAmount == 25;
+    }));
     EXPECT_EQ(AmountOf(CurrencyType::Coins), 70);
     EXPECT_EQ(IconsInFlight(), 0U);
     EXPECT_FALSE(Find<FlyingCurrencyWindow>());

@@ -69,7 +69,7 @@ TEST_F(AudioServiceTest, ALimitedSoundWaitsForAFreeInstanceWhileThePoolGrowsForO
     }
 
     const std::size_t wanted = PooledCount() + 2;
-    while (PlayingCount() < wanted) {
+    for (std::size_t plays = 0; plays < wanted && PlayingCount() < wanted; ++plays) {
         Service::Audio().PlaySound(Clip("Low"), 1.0f, 1.0f);
     }
     RunFor(5.1f);
