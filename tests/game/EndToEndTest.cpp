@@ -1,7 +1,11 @@
+#include <regex>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/platform/Build.h"
 #include "game/battle/BattleService.h"
 #include "game/battle/CastleActor.h"
 #include "game/battle/EnemyManager.h"
@@ -90,6 +94,23 @@ TEST(CampaignTest, ANewPlayerWinsThreeLevelsAndOnlyTheSameSeedGivesTheSameGame) 
     const std::uint64_t hash = play(7);
     EXPECT_NE(play(8), hash);
     EXPECT_EQ(play(7), hash);
+}
+
+TEST(CampaignTest, HowLongTheSkillCardsTakeToRollInChangesNoOutcome) {
+    const auto play = [](std::string_view rollSpeed) {
+        const TemporaryFolder content;
+        const std::string config = ReadFile(build::ContentFolder() / "Configs/FeedbackConfig.yaml");
+        WriteFileAtomically(content.Path() / "Configs/FeedbackConfig.yaml",
+                            std::regex_replace(config, std::regex("SkillRollAnimSpeed: .*"),
+                                               fmt::format("SkillRollAnimSpeed: {}", rollSpeed)));
+        Session session({.contentFolders = {content.Path(), build::ContentFolder()}, .seed = 5, .framesPerSecond = 30});
+        session.Launch();
+        Campaign campaign(session, {});
+        campaign.Play(2);
+        EXPECT_EQ(session.Errors(), 0);
+        return campaign.Hash();
+    };
+    EXPECT_EQ(play("0.5"), play("4"));
 }
 
 TEST(TourTest, ItGetsThroughTheTutorialsAndTheLobbyAndDrawsEveryWindow) {

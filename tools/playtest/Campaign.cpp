@@ -1,5 +1,6 @@
 #include "playtest/Campaign.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/EnumNames.h"
 #include "engine/scene/World.h"
 #include "game/battle/BattleService.h"
@@ -51,7 +52,7 @@ void Campaign::GameStateChangeListener(GameState newState, GameState oldState) {
 
 void Campaign::BeginBattle() {
     _running = {.level = Service::Level().CurrentLevelNo()};
-    _battleStart = _session.Seconds();
+    _battleStart = Time().Now(TimeBase::Scaled);
     _session.NoteProgress();
 }
 
@@ -59,7 +60,7 @@ void Campaign::EndBattle(bool won) {
     const BattleService& battle = Service::Battle();
     _running.won = won;
     _running.castleFell = battle.PlayerCastle()->IsDead() || battle.EnemyCastle()->IsDead();
-    _running.seconds = _session.Seconds() - _battleStart;
+    _running.seconds = Time().Now(TimeBase::Scaled) - _battleStart;
     _running.playerHealth = battle.PlayerCastle()->HealthProgress();
     _running.liveObjects = TheWorld().ObjectCount();
     _battles.push_back(_running);

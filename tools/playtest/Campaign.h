@@ -16,6 +16,9 @@ struct BattleReport {
 
     /// Either one. If neither did, the player held out to the last wave.
     bool castleFell = false;
+
+    /// On the game's clock, which stands still while a skill is chosen, so that how long the cards take to roll in
+    /// does not count.
     double seconds = 0.0;
     int skillChoices = 0;
     float playerHealth = 0.0f;
@@ -48,7 +51,7 @@ private:
     OnBattle _onBattle;
     std::vector<BattleReport> _battles;
     BattleReport _running;
-    double _battleStart = 0.0;
+    double _battleStart = 0.0; ///< On the game's clock.
 };
 
 } // namespace playtest

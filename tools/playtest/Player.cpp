@@ -108,7 +108,17 @@ bool Player::ChooseSkill(SkillUpgradeWindow& window) {
     if (!_habits.picksSkills || window.SkillCards().empty()) {
         return Tap(window.CloseButton());
     }
-    return Tap(RandomElement(window.SkillCards(), _random)->Object().GetComponentInChildren<Button>());
+    // A card takes no tap while it rolls in, and a draw spent on a refused tap would let the time that the cards take
+    // change the picks. So it draws only when it sees that whichever card it draws takes the tap, and until then looks
+    // again after its reaction time, as everywhere. Cards that never come to rest leave the session stuck.
+    const auto& cards = window.SkillCards();
+    const auto buttonOf = [](const Ref<SkillCardView>& card) {
+        return card->Object().GetComponentInChildren<Button>();
+    };
+    const auto canTake = [&](const Ref<SkillCardView>& card) {
+        return card->IsShown() && buttonOf(card)->IsUsable() && UiDriver::FindTapPoint(*buttonOf(card));
+    };
+    return std::ranges::all_of(cards, canTake) && Tap(buttonOf(RandomElement(cards, _random)));
 }
 
 bool Player::AcceptVictory(LevelCompletedWindow& window) {

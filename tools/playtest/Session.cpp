@@ -59,7 +59,10 @@ void Session::Step() {
 }
 
 void Session::Wait(double seconds) {
-    for (const double until = Seconds() + seconds; Seconds() < until;) {
+    // Counted in frames, so that a wait takes as many wherever it begins: a sum of seconds would sometimes come out a
+    // hair short and take one more.
+    const auto frames = static_cast<int>(std::ceil(seconds * _options.framesPerSecond - kTimeTolerance));
+    for (int frame = 0; frame < frames; ++frame) {
         Step();
     }
 }

@@ -58,6 +58,9 @@ namespace {
 constexpr int kSeasonedLevel = 6;
 constexpr double kSecondsIntoBattle = 20.0;
 
+/// docs/balance.md: the player never loses one level six times running.
+constexpr int kMostLossesRunning = 6;
+
 template <class Window>
 Ref<Window> Find() {
     return Service::UI().TryGetWindow<Window>();
@@ -78,9 +81,14 @@ Ref<GameObject> ShowOverTheLobby(const std::string& templatePath) {
 Tour::Tour(Session& session, std::filesystem::path folder, OnPicture onPicture)
     : _session(session), _player(session, {}), _folder(std::move(folder)), _onPicture(std::move(onPicture)) {
     std::filesystem::create_directories(_folder);
+    // A lost level is played again, so a loss is progress too, short of as many losses running as the balance never
+    // allows.
     Service::GameFlow().OnStateChanged.Add(this, [this](GameState newState, GameState /*oldState*/) {
-        if (newState == GameState::Won) {
-            _session.NoteProgress();
+        if (newState == GameState::Won || newState == GameState::Lost) {
+            _lossesRunning = newState == GameState::Lost ? _lossesRunning + 1 : 0;
+            if (_lossesRunning < kMostLossesRunning) {
+                _session.NoteProgress();
+            }
         }
     });
 }

@@ -70,6 +70,7 @@ private:
     std::filesystem::path _folder;
     OnPicture _onPicture;
     std::set<std::string> _taken;
+    int _lossesRunning = 0;
 };
 
 } // namespace playtest
