@@ -48,6 +48,11 @@ protected:
         return {std::move(measure), [](float before, float after) { return after - before; }, tolerance};
     }
 
+    /// For a number that comes with the skill instead of changing.
+    static Claim Once(Measure measure, float tolerance) {
+        return {std::move(measure), [](float /*before*/, float after) { return after; }, tolerance};
+    }
+
     template <class Number>
     Measure Stat(Number ActorStats::* stat) {
         return [this, stat] { return static_cast<float>(hero->GetActorStats().*stat); };
@@ -109,8 +114,8 @@ protected:
         return effect != nullptr ? static_cast<float>(effect->DamagePerSecond()) : 0.0f;
     }
 
-    Claim ShareOfDamage(const Measure& amount) {
-        return Plus([=, this] { return amount() * 100.0f / static_cast<float>(hero->GetActorStats().Damage()); }, 1.5f);
+    Measure ShareOfDamage(const Measure& amount) {
+        return [=, this] { return amount() * 100.0f / static_cast<float>(hero->GetActorStats().Damage()); };
     }
 
     void Recruit(const HeroData& data) {
@@ -168,7 +173,28 @@ std::map<std::string, std::vector<SkillCardsTest::Claim>> SkillCardsTest::Claims
         ClearField();
         return hasRisen;
     });
-    const Claim blast = ShareOfDamage(OfBystander(&EnemyActor::Die, [](EnemyActor& other) { return Lost(other); }));
+    const Claim blast =
+        Plus(ShareOfDamage(OfBystander(&EnemyActor::Die, [](EnemyActor& other) { return Lost(other); })), 1.5f);
+    // One throw, as though every boomerang went on, with the hero's most wounded creep a little way off. It is short:
+    // the experience of the creeps that have died so far is on its way to the bars, and the choice of a skill that it
+    // opens would hold the boomerang where it is.
+    const Measure rangHeal = [this] {
+        ActorStats& stats = hero->GetActorStats();
+        const float chance = std::exchange(stats.UnholyRangsChanceValue, 100.0f);
+        const float range = std::exchange(stats.AttackRange, 1.0f);
+        const Vec3 position = hero->GetTransform().Position();
+        const auto foe = SpawnCreep({.team = kPlayer, .position = kSpot, .health = kDummyHealth, .armour = 0});
+        const auto patient =
+            SpawnCreep({.team = kEnemy, .position = position + Vec3(1.0f, 0.0f, -1.5f), .health = kDummyHealth});
+        patient->ApplyDamage(Hit(kDummyHealth / 2));
+        const int wound = Lost(*patient);
+        EXPECT_TRUE(RunUntilGone(Fire(*hero, "Boomerang", *foe)));
+        stats.UnholyRangsChanceValue = chance;
+        stats.AttackRange = range;
+        const auto healed = static_cast<float>(wound - Lost(*patient));
+        ClearField();
+        return healed;
+    };
     const auto layHotZones = [this](EnemyActor&) {
         for (const LeveledHitEffect& held : hero->OnHitEffects()) {
             if (const auto* zone = dynamic_cast<const HotZone*>(held.effect.get())) {
@@ -191,7 +217,7 @@ std::map<std::string, std::vector<SkillCardsTest::Claim>> SkillCardsTest::Claims
 
         {"EmberStoke", {damage}},
         {"EmberKindle", {speed}},
-        {"EmberIgnite", {ShareOfDamage(OfVictim(DamagePerSecond)), seconds}},
+        {"EmberIgnite", {Plus(ShareOfDamage(OfVictim(DamagePerSecond)), 1.5f), seconds}},
         {"EmberFlashpoint", {Percent([this] { return hero->CreateDamage().DamageValue(); })}},
         {"EmberCombustion", {blast}},
         {"EmberHotZone",
@@ -227,7 +253,7 @@ std::map<std::string, std::vector<SkillCardsTest::Claim>> SkillCardsTest::Claims
         {"BramMending",
          {Plus(Stat(&ActorStats::ProjectileOnDespawnHealChance)),
           Plus(Stat(&ActorStats::ProjectileOnDespawnHealDmgPercentageValue))}},
-        {"BramUnholyRang", {Plus(Stat(&ActorStats::UnholyRangsChanceValue))}},
+        {"BramUnholyRang", {Plus(Stat(&ActorStats::UnholyRangsChanceValue)), Once(ShareOfDamage(rangHeal), 1.5f)}},
         {"BramDoubleToss", {row}},
         {"BramCyclone", {damage}},
         {"BramTripleRang", {fan}},
@@ -241,7 +267,7 @@ std::map<std::string, std::vector<SkillCardsTest::Claim>> SkillCardsTest::Claims
         {"TockShockwave", {Percent([this] { return hero->CreateDamage().AffectRadius(); })}},
         {"TockBigBertha", {damage, reach}},
         {"TockBarrage", {targets}},
-        {"TockTuneUp", {atAllies, Times(OfVictim(Factor(Damage), kEnemy))}},
+        {"TockTuneUp", {atAllies, Times(OfVictim(Factor(Damage), kEnemy)), Plus(OfVictim(Seconds, kEnemy))}},
     };
 }
 

@@ -1,6 +1,8 @@
 #include "engine/input/Screen.h"
 #include "engine/platform/Build.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Offscreen.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/InputField.h"
 #include "game/flow/GameFlowService.h"
 #include "game/frame/configs/ConfigsData.h"
@@ -159,18 +161,19 @@ TEST_F(LobbyTest, TheBadgeMakesSenseOfAnyName) {
     EXPECT_THAT(shown(std::string(100'000, 'W')), testing::MatchesRegex("W{16,24}\\.\\.\\."));
 }
 
-TEST_F(LobbyTest, EveryNameThatTheFieldTakesShowsWholeOnTheBadgeInTheSearchAndInBattleOnAScreenOfAnyShape) {
+TEST_F(LobbyTest, EveryNameThatTheFieldTakesShowsWholeInTheFieldOnTheBadgeInTheSearchAndInBattleOnAScreenOfAnyShape) {
     EnterLobby();
     ASSERT_TRUE(Tap<ProfileButton>());
     RunFor(0.5f);
+    InputField& field = First<InputField>();
     std::vector<std::string> names;
-    // The widest letters of the font, with accents and without, and a name with a space that was once cut.
-    for (const char* typed : {"ŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒ", "WWWWWWWWWWWWWWWWWW", "ŴÆÅÉÖÜÑÂÊÎÔÛÄËÏŸ", "Zoë Brightwater"}) {
-        ASSERT_TRUE(driver.Fill(First<InputField>(), typed));
+    // The widest letters of the font, with accents and without, and names with a space that were once cut.
+    for (const char* typed :
+         {"ŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒ", "WWWWWWWWWWWWWWWWWW", "ŴÆÅÉÖÜÑÂÊÎÔÛÄËÏŸ", "Zoë Brightwater", "Bartholomew Quin"}) {
+        ASSERT_TRUE(driver.Fill(field, typed));
         names.push_back(Service::PlayersInfo().PlayerName);
     }
     ASSERT_EQ(names.at(1), std::string(16, 'W'));
-    ASSERT_TRUE(Tap(*Find<PlayerProfilePopUp>(), "Close"));
 
     const auto showsWhole = [](const Component& root, const std::string& name) {
         for (const Ref<Text>& text : root.Object().GetComponentsInChildren<Text>()) {
@@ -193,6 +196,47 @@ TEST_F(LobbyTest, EveryNameThatTheFieldTakesShowsWholeOnTheBadgeInTheSearchAndIn
             }
         }
     };
+
+    // The field is measured in the picture, as the player sees it: the dark columns of its letters must keep clear of
+    // the edges of its viewport, which a letter that is cut or slid aside reaches.
+    Offscreen offscreen;
+    const auto fieldShowsWhole = [&] {
+        const Screenshot shot = offscreen.Capture(GetEngine());
+        const Rect viewport =
+            field.GetTransform().Find("Viewport")->Object().GetComponent<RectTransform>()->ScreenRect();
+        const auto isInked = [&](int x) {
+            for (float y = viewport.PointAt({0.0f, 0.25f}).y; y < viewport.PointAt({0.0f, 0.75f}).y; y += 1.0f) {
+                const Pixel& pixel = shot.At({static_cast<float>(x) + 0.5f, y});
+                if (std::ranges::all_of(std::span(pixel).first(3), [](int channel) { return channel < 0x90; })) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const int left = CeilToInt(viewport.min.x);
+        const int right = FloorToInt(viewport.max.x) - 1;
+        int inked = 0;
+        for (int x = left; x <= right; ++x) {
+            if (isInked(x)) {
+                const bool isAtAnEdge = x < left + 2 || x > right - 2;
+                EXPECT_FALSE(isAtAnEdge) << "a letter reaches the edge at " << x - left << " of " << right - left;
+                ++inked;
+            }
+        }
+        return inked > 0;
+    };
+    atEveryShape([&](const std::string& name) {
+        ASSERT_TRUE(driver.Tap(field));
+        driver.PressKey(Key::End);
+        driver.PressKey(Key::Backspace, static_cast<int>(DecodeUtf8(field.GetText()).size()));
+        driver.Type(name);
+        ASSERT_EQ(field.GetText(), name);
+        EXPECT_TRUE(fieldShowsWhole()) << "while it is typed";
+        driver.PressKey(Key::Enter);
+        EXPECT_TRUE(fieldShowsWhole()) << "once it is entered";
+    });
+    ASSERT_TRUE(Tap(*Find<PlayerProfilePopUp>(), "Close"));
+
     atEveryShape([&](const std::string& name) {
         Service::PlayersInfo().ChangePlayerName(name);
         Step();
