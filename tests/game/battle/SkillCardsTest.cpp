@@ -221,7 +221,7 @@ std::map<std::string, std::vector<SkillCardsTest::Claim>> SkillCardsTest::Claims
         {"EmberFlashpoint", {Percent([this] { return hero->CreateDamage().DamageValue(); })}},
         {"EmberCombustion", {blast}},
         {"EmberHotZone",
-         {Plus([this] { return hero->HotZoneChance; }), Percent(OfBystander(layHotZones, Factor(MoveSpeed))), damage}},
+         {damage, Plus([this] { return hero->HotZoneChance; }), Percent(OfBystander(layHotZones, Factor(MoveSpeed)))}},
         {"EmberBlueFlame", {damage, pierce}},
         {"EmberMeteors", {fan}},
         {"EmberWildfire", {targets}},
