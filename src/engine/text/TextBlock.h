@@ -63,6 +63,8 @@ protected:
     void DrawText(DrawList& list, const Mat4& toScreen, const Rect& box, Color color, Color tint,
                   bool isPictured = false) const;
 
+    const ShapedText& Shaped() const;
+
 private:
     template <class Room, class Result>
     struct Cached {
@@ -74,7 +76,6 @@ private:
     /// What `Measure` answers may have changed.
     virtual void OnMeasureChanged() {}
 
-    const ShapedText& Shaped() const;
     TextFormat Format() const;
     void ForgetShape();
 

@@ -15,7 +15,7 @@ public:
 
     void Draw(DrawList& list, const View& view) override;
 
-    /// What its characters cover, in its object's units, from the baseline's descent to the line's top.
+    /// What its letters and their outline cover, in its object's units; a sprite, its place on the line.
     Rect Bounds() const;
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/text/TextPictures.h"
 #include "engine/text/WorldText.h"
 #include "engine/ui/RawImage.h"
+#include "support/Ink.h"
 #include "support/Pixels.h"
 #include "support/UiTest.h"
 
@@ -220,6 +221,25 @@ components: {{WorldText: {{text: HIM, fontSize: 1, size: [5, 2], outline: {{colo
     EXPECT_GT(letterPixels, 3000);
     EXPECT_NEAR(CountPixels(outlined, "#FFF", 0), letterPixels, letterPixels / 50.0);
     EXPECT_GT(CountPixels(outlined, "#F00"), letterPixels);
+}
+
+TEST_F(PixelTest, AWorldTextsBoundsHoldItsLettersAndTheirOutlineAndLittleMore) {
+    for (const std::string_view text : {"2228", "W17", "<size=50%>x</size>y"}) {
+        SCOPED_TRACE(text);
+        const Ref<WorldText> number = Spawn<WorldText>(fmt::format(R"(
+transform: {{position: [2.5, 5, 0]}}
+components: {{WorldText: {{text: "{}", fontSize: 1, size: [0, 2], alignment: Top, outline: {{width: 0.12, drop: 0.06}}}}}}
+)",
+                                                                   text));
+        const Ink ink = Ink::Of(offscreen, *number, Camera::Main()->GetView());
+        const Rect bounds = number->Bounds();
+        const Rect drawn{(bounds.min + Vec2(2.5f, 5.0f)) * 100.0f, (bounds.max + Vec2(2.5f, 5.0f)) * 100.0f};
+        // A pixel that the smoothing only touches is not ink, and an em is 100 pixels.
+        const std::array<float, 4> beyondInk{ink.box.min.x - drawn.min.x, ink.box.min.y - drawn.min.y,
+                                             drawn.max.x - ink.box.max.x, drawn.max.y - ink.box.max.y};
+        EXPECT_THAT(beyondInk, Each(testing::AllOf(testing::Ge(-1.0f), testing::Le(8.0f))));
+        number->Object().DestroyImmediately();
+    }
 }
 
 /// Pixels that differ by more than a rounding of where a letter falls.

@@ -1,16 +1,22 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/EnumNames.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/text/WorldText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UserInterface.h"
 #include "game/battle/skill/SkillData.h"
 #include "game/battle/skill/SkillService.h"
 #include "game/progression/currencies/WalletService.h"
+#include "game/progression/level/LevelContainer.h"
+#include "game/progression/level/LevelService.h"
 #include "game/progression/upgrades/HeroData.h"
 #include "game/ui/hud/BossWavePopUp.h"
+#include "game/ui/hud/DamageView.h"
 #include "game/ui/hud/HeroInfoItem.h"
 #include "game/ui/screens/GameplayWindow.h"
 #include "game/ui/screens/LevelCompletedWindow.h"
@@ -20,6 +26,7 @@
 #include "game/ui/screens/WaveCompletedWindow.h"
 #include "game/ui/windows/UIService.h"
 #include "support/BattleTest.h"
+#include "support/Ink.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -113,6 +120,49 @@ TEST_F(BattleWindowsTest, TheHudNamesBothSidesAndFollowsTheCastlesHealth) {
     EXPECT_EQ(fill->GetColor(), tint);
     RunFor(0.2f);
     EXPECT_NEAR(fill->FillAmount(), 0.85f, 0.01f);
+}
+
+TEST_F(BattleWindowsTest, NoHailPushesANumberIntoTheBars) {
+    StartBattle();
+    const auto hud = Open<GameplayWindow>();
+    RunFor(1.0f);
+    const Camera& camera = *Camera::Main();
+    const Ref<Transform> receiver = GameObject::Create("Receiver")->GetTransform();
+    Offscreen offscreen;
+    // How far its ink goes, up the screen for 1 and down for -1.
+    const auto hail = [&](int direction, int hits) {
+        float farthest = std::numeric_limits<float>::lowest();
+        for (int frame = 0; frame < hits * 10 + 50; ++frame) {
+            if (frame < hits * 10 && frame % 10 == 0) {
+                Service::UI().ShowDamage(receiver, 2228, false)->Setup(direction);
+            }
+            Step();
+            for (const Ref<DamageView>& number : receiver->Object().GetComponentsInChildren<DamageView>()) {
+                const Ink ink =
+                    Ink::Of(offscreen, *number->Object().GetComponentInChildren<WorldText>(), camera.GetView());
+                if (!ink.IsEmpty()) {
+                    farthest = std::max(farthest, direction > 0 ? ink.box.max.y : -ink.box.min.y);
+                }
+            }
+        }
+        return farthest;
+    };
+    const auto placeAt = [&](float screenY) {
+        receiver->SetPosition(camera.ScreenToWorld({Screen().Size().x * 0.5f, screenY, 10.0f}));
+        return screenY;
+    };
+    const float header = std::min(Part<RectTransform>(hud, "Safe/Opponent")->ScreenRect().min.y,
+                                  Part<RectTransform>(hud, "Safe/Progress")->ScreenRect().min.y);
+    const float dock = Part<RectTransform>(hud, "Safe/Dock")->ScreenRect().max.y;
+    for (const auto& [direction, bar] : {std::pair(1, header), std::pair(-1, -dock)}) {
+        SCOPED_TRACE(direction);
+        // Alone, a number just misses the bar, wherever it lands and however it tilts.
+        const float middle = placeAt(Screen().Size().y * 0.5f) * static_cast<float>(direction);
+        const float reach = hail(direction, 1) - middle;
+        placeAt((bar - reach - 12.0f) * static_cast<float>(direction));
+        EXPECT_LE(hail(direction, 1), bar);
+        EXPECT_LE(hail(direction, 8), bar);
+    }
 }
 
 TEST_F(BattleWindowsTest, EachHeroHasACardThatOnlyAnAscensionGilds) {

@@ -1,6 +1,7 @@
 #include "game/ui/hud/DamageView.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/text/WorldText.h"
 #include "engine/tween/Tweens.h"
@@ -31,6 +32,7 @@ void DamageView::Describe(Fields<DamageView>& fields) {
     fields.Add("endSize", &DamageView::endSize).AtLeast(0.0f);
     fields.Add("randomPos", &DamageView::randomPos).AtLeast(0.0f);
     fields.Add("spacing", &DamageView::spacing).AtLeast(0.0f);
+    fields.Add("maxPush", &DamageView::maxPush).AtLeast(0.0f);
     fields.Add("hideTweenDelay", &DamageView::hideTweenDelay);
     fields.Add("punchAnimationParams", &DamageView::punchAnimationParams);
 }
@@ -46,6 +48,7 @@ void DamageView::Setup(Ref<Transform> damageReceiver) {
 void DamageView::Setup(int flyDirection) {
     RememberRest();
     _flyDirection = flyDirection;
+    _shownAt = Time().Now();
     _sequence.Kill();
     _sequence = StartSequence(this).KeepWhenComplete().Append(Fly(flyDirection));
     _sequence.Append(Vanish());
@@ -73,19 +76,32 @@ void DamageView::Despawn() {
     Service::UI().HideDamage(*this);
 }
 
-Rect DamageView::Footprint(const Quat& facing) const {
+NumberQuad DamageView::Footprint(const Quat& facing) const {
+    return FootprintOf(numberText->GetTransform().LocalToWorld(), facing);
+}
+
+NumberQuad DamageView::PoppedFootprint(const Quat& facing) const {
+    if (Time().Now() - _shownAt >= flyPunchScaleDuration) {
+        return Footprint(facing);
+    }
+    const Transform& number = numberText->GetTransform();
+    const Mat4 popped = number.Parent()->LocalToWorld() * glm::translate(Mat4(1.0f), number.LocalPosition()) *
+                        glm::mat4_cast(number.LocalRotation()) * glm::scale(Mat4(1.0f), Vec3(kPoppedScale));
+    return FootprintOf(popped, facing);
+}
+
+NumberQuad DamageView::FootprintOf(const Mat4& toWorld, const Quat& facing) const {
     const Rect bounds = numberText->Bounds();
-    const Mat4 toWorld = numberText->GetTransform().LocalToWorld();
     const Vec3 across = facing * kRight;
     const Vec3 along = facing * kUp * static_cast<float>(_flyDirection);
-    Rect footprint{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec2& corner :
-         {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)}) {
-        const Vec3 point(toWorld * Vec4(corner, 0.0f, 1.0f));
-        const Vec2 seen(glm::dot(point, across), glm::dot(point, along) - _pushedAhead);
-        footprint = {glm::min(footprint.min, seen), glm::max(footprint.max, seen)};
+    NumberQuad quad;
+    const NumberQuad corners{bounds.min, Vec2(bounds.max.x, bounds.min.y), bounds.max,
+                             Vec2(bounds.min.x, bounds.max.y)};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec3 point(toWorld * Vec4(corners[i], 0.0f, 1.0f));
+        quad[i] = Vec2(glm::dot(point, across), glm::dot(point, along) - _pushedAhead);
     }
-    return footprint;
+    return quad;
 }
 
 void DamageView::PushAhead(float distance, const Quat& facing) {
@@ -94,12 +110,38 @@ void DamageView::PushAhead(float distance, const Quat& facing) {
     _pushedAhead = distance;
 }
 
+float DamageView::FarthestFlightIn(float seconds) const {
+    if (flyTime <= 0.0f) {
+        return 0.0f;
+    }
+    constexpr int kSamples = 16;
+    const float span = std::min(seconds / flyTime, 1.0f);
+    float farthest = 0.0f;
+    for (int sample = 0; sample <= kSamples; ++sample) {
+        const float from = (1.0f - span) * static_cast<float>(sample) / kSamples;
+        farthest = std::max(farthest, std::abs(flyMoveCurve.Evaluate(from + span) - flyMoveCurve.Evaluate(from)));
+    }
+    return farthest * std::abs(flyDistance);
+}
+
+void DamageView::Leave() {
+    if (_isLeaving) {
+        return;
+    }
+    // Its own sequence would hide it and return it to the pool a second time.
+    _isLeaving = true;
+    _sequence.Kill();
+    _leaving = StartSequence(this).Append(Vanish());
+}
+
 Quat DamageView::Facing() const {
     return movingRoot->Parent()->Rotation();
 }
 
 void DamageView::OnSpawn() {
     _pushedAhead = 0.0f;
+    _isLeaving = false;
+    _leaving.Kill();
     _sequence.Restart();
     movingRoot->SetLocalScale(1.0f);
     movingRoot->SetLocalPosition(originalMovingRootPosition);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Color.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Math.h"
@@ -15,6 +17,9 @@ class WorldText;
 } // namespace engine
 
 namespace game {
+
+/// The corners of a number as it is seen, in turn round it: x runs to the right and y along its flight.
+using NumberQuad = std::array<engine::Vec2, 4>;
 
 /// The number that floats up from a hit. Get one from `UIService::ShowDamage`, put it in its place, and send it off
 /// with `Setup(flyDirection)`; it then finds its own way back to the pool.
@@ -39,10 +44,27 @@ public:
 
     /// Where its number stands as its tweens alone would put it, seen along `facing`: x runs to the right and y along
     /// its flight.
-    engine::Rect Footprint(const engine::Quat& facing) const;
+    NumberQuad Footprint(const engine::Quat& facing) const;
+
+    /// The same once it has popped in: until then it grows, faster than another could make way.
+    NumberQuad PoppedFootprint(const engine::Quat& facing) const;
 
     /// Puts it that far further along its flight than its tweens take it, for as long as it is not asked again.
     void PushAhead(float distance, const engine::Quat& facing);
+
+    /// How far it is pushed now.
+    float PushedAhead() const { return _pushedAhead; }
+
+    /// The furthest that it may be pushed.
+    float MaxPush() const { return maxPush; }
+
+    /// The farthest that its flight takes it in that much time: a push no faster than that keeps it as smooth.
+    float FarthestFlightIn(float seconds) const;
+
+    /// Ends the flight where it is and fades away as at its end, back to the pool.
+    void Leave();
+
+    bool IsLeaving() const { return _isLeaving; }
 
     /// The way that it faces, which is the camera's.
     engine::Quat Facing() const;
@@ -61,6 +83,7 @@ private:
     void OnCreate() override { RememberRest(); }
 
     void RememberRest();
+    NumberQuad FootprintOf(const engine::Mat4& toWorld, const engine::Quat& facing) const;
     void Tilt();
     engine::TweenSequence Fly(int flyDirection);
     engine::TweenSequence Vanish();
@@ -80,6 +103,7 @@ private:
     float endSize = 0.9f;
     float randomPos = 0.1f;
     float spacing = 0.05f;
+    float maxPush = 0.5f;
 
     // Nothing reads these four.
     float hideTweenDelay = 0.4f;
@@ -92,8 +116,11 @@ private:
     int currentDamage = 0;
     int _flyDirection = 1;
     float _pushedAhead = 0.0f;
+    float _shownAt = 0.0f;
+    bool _isLeaving = false;
     engine::Ref<engine::Transform> _damageReceiver;
     engine::TweenSequence _sequence;
+    engine::TweenSequence _leaving;
 };
 
 } // namespace game

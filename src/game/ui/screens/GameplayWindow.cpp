@@ -1,7 +1,9 @@
 #include "game/ui/screens/GameplayWindow.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleService.h"
 #include "game/flow/GameFlowService.h"
@@ -26,6 +28,19 @@ void GameplayWindow::Describe(Fields<GameplayWindow>& fields) {
     fields.Add("TimerFillProgress", &GameplayWindow::_timerFillProgress).Optional();
     fields.Add("bossWavePopUp", &GameplayWindow::bossWavePopUp);
     fields.Add("heroInfoItems", &GameplayWindow::heroInfoItems);
+    fields.Add("header", &GameplayWindow::_header);
+    fields.Add("dock", &GameplayWindow::_dock);
+}
+
+Rect GameplayWindow::FieldOnScreen() const {
+    Rect field = Rect::FromSize(Vec2(0.0f), Vec2(Screen().Size()));
+    for (const Ref<RectTransform>& part : _header) {
+        if (part->Object().IsActiveInHierarchy()) {
+            field.max.y = std::min(field.max.y, part->ScreenRect().min.y);
+        }
+    }
+    field.min.y = std::max(field.min.y, _dock->ScreenRect().max.y);
+    return field;
 }
 
 void GameplayWindow::SetUpHeroInfoItems(const std::vector<Ref<HeroActor>>& heroes) {

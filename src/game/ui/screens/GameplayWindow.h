@@ -3,13 +3,15 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/Rect.h"
 #include "game/ui/progress_bar/BattleProgressBar.h"
 #include "game/ui/progress_bar/SimpleBars.h"
 #include "game/ui/windows/Window.h"
 
 namespace engine {
 class Button;
-}
+class RectTransform;
+} // namespace engine
 
 namespace game {
 
@@ -36,6 +38,9 @@ public:
     engine::Ref<ExperienceBar> GetExperienceBar() const { return _experienceBar; }
     engine::Ref<TimerFillProgress> GetTimerFillProgress() const { return _timerFillProgress; }
 
+    /// The part of the screen between the header with the castles' health and the dock, where the field shows.
+    engine::Rect FieldOnScreen() const;
+
     /// Win the wave, win the level, lose: for trying levels out, and hidden in the shipped game.
     std::array<engine::Ref<engine::Button>, 3> CheatButtons() const {
         return {_winWaveButton, _winLevelButton, _loseButton};
@@ -57,6 +62,8 @@ private:
     engine::Ref<TimerFillProgress> _timerFillProgress;
     engine::Ref<BossWavePopUp> bossWavePopUp;
     std::vector<engine::Ref<HeroInfoItem>> heroInfoItems;
+    std::vector<engine::Ref<engine::RectTransform>> _header;
+    engine::Ref<engine::RectTransform> _dock;
 };
 
 } // namespace game
